@@ -1,0 +1,45 @@
+// Field texts and numbers: reading a text, storing a value as a double,
+// rounding to decimals and showing a number again as a text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/extended.h"
+
+namespace speise {
+
+// The value of a field text, in extended precision, with the given decimal
+// separator. Accepts blanks, an optional sign, digits with at most one
+// separator, an optional exponent (E or e, optional sign, digits taken while
+// the exponent read is below 500) and trailing blanks; anything else, or a
+// value beyond the extended range, raises EConvertError naming the text.
+[[nodiscard]] Extended ReadNumber(std::string_view text, char separator);
+// The same with the process-wide separator.
+[[nodiscard]] Extended ReadNumber(std::string_view text);
+
+// Stores an extended value as a double (53 bits, ties to even); raises
+// EOverflow beyond the double range. Values below it become subnormal or zero.
+[[nodiscard]] double StoreDouble(Extended value);
+
+// ReadNumber followed by the store, as every field read is made.
+[[nodiscard]] double ReadDouble(std::string_view text);
+
+// The whole number nearest to x * 10^decimals (ties to even), divided by
+// 10^decimals; decimals is 0 to 3. Raises EInvalidOp when that whole number
+// lies outside the signed 64-bit range. Never gives negative zero.
+[[nodiscard]] Extended RoundTo(Extended x, int decimals);
+
+// Longest text ShowNumber can give ("-d.ddddddddddddddE-4951" and the like).
+inline constexpr std::size_t kShowNumberMaxLength = 32;
+
+// The text of a finite value: at most 15 significant digits, no trailing
+// zeros, plain layout from 0.0001 to below 1E15, otherwise d.ddddE<exp>.
+// Writes into out (at least kShowNumberMaxLength bytes), returns the length.
+std::size_t ShowNumber(Extended x, char separator, char* out);
+[[nodiscard]] std::string ShowNumber(Extended x, char separator);
+// The same with the process-wide separator.
+[[nodiscard]] std::string ShowNumber(Extended x);
+
+}  // namespace speise

@@ -1,0 +1,28 @@
+// The computation behind "Oblicz": reads the seven inputs, writes each result
+// as soon as it is known, and may stop early with a notice.
+#pragma once
+
+#include <string_view>
+
+#include "core/field_access.h"
+
+namespace speise {
+
+// Notice texts and captions, as the window shows them.
+inline constexpr std::string_view kGravityNotice = "Gęstosc końcowa większa lub równa początkowej";
+inline constexpr std::string_view kRangeWarning =
+    "Gęstosc brzeczki nastawnej przekracza sprawdzony zakres. Wyniki będą mniej pewne";
+inline constexpr std::string_view kConvergenceNotice =
+    "Gęstosc końcowa zbyt bliska początkowej, rezerwa nie nadaje sie do refermentacji";
+inline constexpr std::string_view kCorrectDataCaption = "popraw dane!";
+inline constexpr std::string_view kWarningCaption = "UWAGA!";
+
+// Passes allowed before the convergence notice ends the run.
+inline constexpr int kMaxReservePasses = 200;
+
+// Runs the calculation once against the fields. Ends normally (all outputs,
+// a notice or an early stop) or with the EConvertError or EMathError of the
+// failing step, uncaught; fields written before an error stay written.
+void ReserveCalculation(FieldAccess& fields);
+
+}  // namespace speise
