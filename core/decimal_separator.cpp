@@ -16,8 +16,7 @@ void SetDecimalSeparatorFromLocaleSymbol(std::string_view symbol) noexcept {
   g_separator = SeparatorFromLocaleSymbol(symbol);
 }
 
-ScopedDecimalSeparator::ScopedDecimalSeparator(char separator) noexcept
-    : previous_(g_separator) {
+ScopedDecimalSeparator::ScopedDecimalSeparator(char separator) noexcept : previous_(g_separator) {
   g_separator = separator;
 }
 

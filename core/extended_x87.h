@@ -23,8 +23,7 @@ class X87Extended {
   // Exact: every double and every 64-bit whole number is an extended value.
   constexpr explicit X87Extended(double value) : value_(value) {}
   constexpr explicit X87Extended(std::int64_t value) : value_(static_cast<long double>(value)) {}
-  constexpr explicit X87Extended(std::uint64_t value)
-      : value_(static_cast<long double>(value)) {}
+  constexpr explicit X87Extended(std::uint64_t value) : value_(static_cast<long double>(value)) {}
 
   [[nodiscard]] static X87Extended FromBits(ExtendedBits bits) {
     unsigned char raw[sizeof(long double)] = {};
@@ -44,9 +43,15 @@ class X87Extended {
     return bits;
   }
 
-  friend X87Extended operator+(X87Extended a, X87Extended b) { return Checked(a.value_ + b.value_); }
-  friend X87Extended operator-(X87Extended a, X87Extended b) { return Checked(a.value_ - b.value_); }
-  friend X87Extended operator*(X87Extended a, X87Extended b) { return Checked(a.value_ * b.value_); }
+  friend X87Extended operator+(X87Extended a, X87Extended b) {
+    return Checked(a.value_ + b.value_);
+  }
+  friend X87Extended operator-(X87Extended a, X87Extended b) {
+    return Checked(a.value_ - b.value_);
+  }
+  friend X87Extended operator*(X87Extended a, X87Extended b) {
+    return Checked(a.value_ * b.value_);
+  }
   friend X87Extended operator/(X87Extended a, X87Extended b) {
     if (b.value_ == 0) {
       if (a.value_ == 0) throw EInvalidOp();

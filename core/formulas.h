@@ -41,7 +41,6 @@ namespace speise {
 
 // Sugar to dissolve into the available reserve, g: (Vr - Va) * SL. Not
 // stored: the caller rounds the extended value to whole grams.
-[[nodiscard]] Extended SugarToAdd(double needed_dm3, double available_dm3,
-                                  double sugar_per_litre);
+[[nodiscard]] Extended SugarToAdd(double needed_dm3, double available_dm3, double sugar_per_litre);
 
 }  // namespace speise

@@ -74,8 +74,7 @@ void ReserveCalculation(FieldAccess& fields) {
     const double sucrose = SucroseNeed(increase, combined_for_sucrose);
     Show(fields, "ZC", RoundTo(Extended(sucrose), 2));
     if (sugar_litre != 0) {
-      increment =
-          (Extended(sucrose) / Extended(sugar_litre) - Extended(reserve)).StoreDouble();
+      increment = (Extended(sucrose) / Extended(sugar_litre) - Extended(reserve)).StoreDouble();
     }
     reserve = (Extended(reserve) + Extended(increment)).StoreDouble();
     combined = (Extended(combined_for_sucrose) + Extended(increment)).StoreDouble();

@@ -120,7 +120,12 @@ std::vector<std::string> BuildList() {
   for (const StyleRange& style : kStyles) {
     std::string text;
     text.reserve(style.name.size() + style.low.size() + style.high.size() + 3);
-    text.append(style.name).append(" ").append(style.low).append("-").append(style.high).append(" ");
+    text.append(style.name)
+        .append(" ")
+        .append(style.low)
+        .append("-")
+        .append(style.high)
+        .append(" ");
     entries.push_back(std::move(text));
   }
   return entries;

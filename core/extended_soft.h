@@ -1,0 +1,298 @@
+// Extended arithmetic in plain integers, for machines whose long double is not
+// the 80-bit x87 format. Values are held in that format's own fields, and every
+// operation rounds exactly as the x87 unit does with 64-bit precision, round to
+// nearest: the results match it bit for bit, subnormal and signed-zero results
+// included. Faults are raised where they arise, as with the hardware type.
+#pragma once
+
+#include <bit>
+#include <compare>
+#include <cstdint>
+
+#include "core/errors.h"
+#include "core/extended_bits.h"
+
+#if !defined(__SIZEOF_INT128__)
+#error "SoftExtended needs a 128-bit integer type (GCC or Clang on a 64-bit target)"
+#endif
+
+namespace speise {
+
+class SoftExtended {
+  __extension__ typedef unsigned __int128 U128;
+
+ public:
+  constexpr SoftExtended() = default;
+  // Exact: every double and every 64-bit whole number is an extended value.
+  constexpr explicit SoftExtended(double value) : bits_(FromDouble(value)) {}
+  constexpr explicit SoftExtended(std::int64_t value)
+      : bits_(FromWhole(
+            value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value),
+            value < 0)) {}
+  constexpr explicit SoftExtended(std::uint64_t value) : bits_(FromWhole(value, false)) {}
+
+  [[nodiscard]] static constexpr SoftExtended FromBits(ExtendedBits bits) {
+    return SoftExtended(bits);
+  }
+  [[nodiscard]] constexpr ExtendedBits Bits() const { return bits_; }
+
+  friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
+  friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
+  friend SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
+  friend SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
+  friend constexpr SoftExtended operator-(SoftExtended a) {
+    a.bits_.sign_exponent ^= kSignBit;
+    return a;
+  }
+
+  friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
+    return (a.IsZero() && b.IsZero()) || a.bits_ == b.bits_;
+  }
+  friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
+    if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
+    const bool a_negative = a.IsNegative();
+    if (a_negative != b.IsNegative()) {
+      return a_negative ? std::partial_ordering::less : std::partial_ordering::greater;
+    }
+    // For values of one sign the fields, exponent first, order the magnitudes.
+    const auto magnitude_order = MagnitudeKey(a) <=> MagnitudeKey(b);
+    return a_negative ? 0 <=> magnitude_order : magnitude_order;
+  }
+
+  // Rounds to 53 bits, ties to even; overflow beyond the double range raises.
+  [[nodiscard]] double StoreDouble() const;
+
+  // The nearest whole number, ties to even; magnitudes of 2^63 and more are whole already.
+  [[nodiscard]] SoftExtended RoundedToWhole() const;
+
+  [[nodiscard]] constexpr bool IsZero() const { return bits_.significand == 0; }
+  [[nodiscard]] constexpr bool IsNegative() const { return (bits_.sign_exponent & kSignBit) != 0; }
+  [[nodiscard]] constexpr SoftExtended Abs() const {
+    SoftExtended result = *this;
+    result.bits_.sign_exponent &= kExponentMask;
+    return result;
+  }
+
+ private:
+  static constexpr std::uint16_t kSignBit = 0x8000;
+  static constexpr std::uint16_t kExponentMask = 0x7FFF;
+  static constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
+
+  // A value taken apart: significand * 2^(exponent - bias - 63), the significand
+  // normalised (top bit set) unless the value is zero. Subnormals get exponents
+  // below 1 here, so that every operation sees full significands.
+  struct Unpacked {
+    std::uint64_t significand;
+    int exponent;
+    bool negative;
+  };
+
+  constexpr explicit SoftExtended(ExtendedBits bits) : bits_(bits) {}
+
+  static constexpr SoftExtended Make(bool negative, int biased_exponent,
+                                     std::uint64_t significand) {
+    return SoftExtended(ExtendedBits{
+        static_cast<std::uint16_t>((negative ? kSignBit : 0) | biased_exponent), significand});
+  }
+  static constexpr SoftExtended Zero(bool negative) { return Make(negative, 0, 0); }
+
+  static constexpr Unpacked Unpack(ExtendedBits bits) {
+    const bool negative = (bits.sign_exponent & kSignBit) != 0;
+    int exponent = bits.sign_exponent & kExponentMask;
+    std::uint64_t significand = bits.significand;
+    // A zero exponent field means the exponent of 1 without the implicit normalisation.
+    if (exponent == 0 && significand != 0) {
+      const int shift = std::countl_zero(significand);
+      significand <<= shift;
+      exponent = 1 - shift;
+    }
+    return {significand, exponent, negative};
+  }
+
+  // Exponent field above significand: in this format's encoding that orders the magnitudes.
+  static constexpr U128 MagnitudeKey(SoftExtended x) {
+    return (U128{static_cast<std::uint16_t>(x.bits_.sign_exponent & kExponentMask)} << 64) |
+           x.bits_.significand;
+  }
+
+  static constexpr ExtendedBits FromWhole(std::uint64_t magnitude, bool negative) {
+    if (magnitude == 0) return {static_cast<std::uint16_t>(negative ? kSignBit : 0), 0};
+    const int shift = std::countl_zero(magnitude);
+    return {static_cast<std::uint16_t>((negative ? kSignBit : 0) | (kExtendedBias + 63 - shift)),
+            magnitude << shift};
+  }
+
+  static constexpr ExtendedBits FromDouble(double value) {
+    const auto raw = std::bit_cast<std::uint64_t>(value);
+    const auto sign = static_cast<std::uint16_t>((raw >> 63) != 0 ? kSignBit : 0);
+    const int exponent = static_cast<int>((raw >> 52) & 0x7FF);
+    const std::uint64_t fraction = raw & ((std::uint64_t{1} << 52) - 1);
+    if (exponent == 0x7FF) {
+      // Not finite: kept in the extended encoding, with a not-a-number made quiet.
+      return {static_cast<std::uint16_t>(sign | kExponentMask),
+              kTopBit | (fraction != 0 ? (std::uint64_t{1} << 62) | (fraction << 11) : 0)};
+    }
+    if (exponent == 0) {
+      if (fraction == 0) return {sign, 0};
+      // Subnormal double: fraction * 2^-1074, a normal extended value.
+      const int shift = std::countl_zero(fraction);
+      return {static_cast<std::uint16_t>(sign | (kExtendedBias - 1011 - shift)), fraction << shift};
+    }
+    return {static_cast<std::uint16_t>(sign | (exponent - 1023 + kExtendedBias)),
+            (fraction | (std::uint64_t{1} << 52)) << 11};
+  }
+
+  static constexpr int CountLeadingZeros(U128 x) {
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    return high != 0 ? std::countl_zero(high)
+                     : 64 + std::countl_zero(static_cast<std::uint64_t>(x));
+  }
+
+  // x >> shift, with every bit shifted out folded into the lowest bit, so that
+  // rounding far above it still sees whether anything was lost.
+  static constexpr U128 ShiftRightSticky(U128 x, int shift) {
+    if (shift <= 0) return x;
+    if (shift >= 128) return x != 0 ? 1 : 0;
+    return (x >> shift) | ((x << (128 - shift)) != 0 ? 1 : 0);
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] static void RaiseOverflow() { throw EOverflow(); }
+
+  // Rounds `wide` (top bit at 127, sticky lowest bit) worth wide * 2^(exponent - bias - 127)
+  // to 64 bits, to nearest with ties to even: gradual underflow below the normal
+  // range, overflow raised above it.
+  static SoftExtended Round(bool negative, int exponent, U128 wide) {
+    if (exponent < 1) {
+      // Subnormal: the significand loses the bits below the smallest exponent.
+      // A carry out of the rounding reaches the top bit and so the exponent 1.
+      wide = ShiftRightSticky(wide, 1 - exponent);
+      exponent = 0;
+    }
+    auto significand = static_cast<std::uint64_t>(wide >> 64);
+    const auto rest = static_cast<std::uint64_t>(wide);
+    if (rest > kTopBit || (rest == kTopBit && (significand & 1) != 0)) {
+      ++significand;
+      if (significand == 0) {
+        significand = kTopBit;
+        ++exponent;
+      }
+    }
+    if (exponent == 0 && (significand & kTopBit) != 0) exponent = 1;
+    if (__builtin_expect(exponent > kExtendedMaxBiasedExponent, 0)) RaiseOverflow();
+    return Make(negative, exponent, significand);
+  }
+
+  static SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract) {
+    Unpacked x = Unpack(a.bits_);
+    Unpacked y = Unpack(b.bits_);
+    y.negative = y.negative != subtract;
+    if (y.significand == 0) {
+      // x + 0 is x; only the sum of two zeros of opposite sign is +0.
+      if (x.significand == 0) return Zero(x.negative && y.negative);
+      return a;
+    }
+    if (x.significand == 0)
+      return Make(y.negative, b.bits_.sign_exponent & kExponentMask, b.bits_.significand);
+    if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
+      const Unpacked larger = y;
+      y = x;
+      x = larger;
+    }
+    // Two spare bits above for the carry, 62 below as guard bits for the smaller
+    // operand; shifts of up to 62 bits lose nothing, so cancellation stays exact.
+    const U128 larger = U128{x.significand} << 62;
+    const U128 smaller = ShiftRightSticky(U128{y.significand} << 62, x.exponent - y.exponent);
+    U128 sum;
+    if (x.negative == y.negative) {
+      sum = larger + smaller;
+    } else {
+      sum = larger - smaller;
+      if (sum == 0) return Zero(false);
+    }
+    const int shift = CountLeadingZeros(sum);
+    return Round(x.negative, x.exponent + 2 - shift, sum << shift);
+  }
+
+  static SoftExtended Multiply(SoftExtended a, SoftExtended b) {
+    const Unpacked x = Unpack(a.bits_);
+    const Unpacked y = Unpack(b.bits_);
+    const bool negative = x.negative != y.negative;
+    if (x.significand == 0 || y.significand == 0) return Zero(negative);
+    // The full product of two normalised significands has its top bit at 126 or 127.
+    U128 product = U128{x.significand} * y.significand;
+    const int shift = (product >> 127) != 0 ? 0 : 1;
+    product <<= shift;
+    return Round(negative, x.exponent + y.exponent - kExtendedBias + 1 - shift, product);
+  }
+
+  static SoftExtended Divide(SoftExtended a, SoftExtended b) {
+    const Unpacked x = Unpack(a.bits_);
+    const Unpacked y = Unpack(b.bits_);
+    if (y.significand == 0) {
+      if (x.significand == 0) throw EInvalidOp();
+      throw EZeroDivide();
+    }
+    const bool negative = x.negative != y.negative;
+    if (x.significand == 0) return Zero(negative);
+    const U128 numerator = U128{x.significand} << 64;
+    const U128 quotient = numerator / y.significand;
+    const auto remainder = static_cast<std::uint64_t>(numerator - quotient * y.significand);
+    if ((quotient >> 64) != 0) {
+      // 65 quotient bits: 64 for the result and the rounding bit; the remainder is sticky.
+      return Round(negative, x.exponent - y.exponent + kExtendedBias,
+                   (quotient << 63) | (remainder != 0 ? 1 : 0));
+    }
+    // 64 quotient bits: one more step gives the rounding bit.
+    const bool half = remainder >= y.significand - remainder;
+    const std::uint64_t rest = half ? remainder - (y.significand - remainder) : remainder << 1;
+    return Round(negative, x.exponent - y.exponent + kExtendedBias - 1,
+                 (quotient << 64) | (U128{half} << 63) | (rest != 0 ? 1 : 0));
+  }
+
+  ExtendedBits bits_{};
+};
+
+inline double SoftExtended::StoreDouble() const {
+  const Unpacked x = Unpack(bits_);
+  const std::uint64_t sign = std::uint64_t{x.negative} << 63;
+  if (x.significand == 0) return std::bit_cast<double>(sign);
+  // The value is significand / 2^63 * 2^exponent.
+  int exponent = x.exponent - kExtendedBias;
+  if (exponent >= -1022) {
+    std::uint64_t kept = x.significand >> 11;
+    const std::uint64_t rest = x.significand & 0x7FF;
+    if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0)) {
+      ++kept;
+      if ((kept >> 53) != 0) {
+        kept >>= 1;
+        ++exponent;
+      }
+    }
+    if (exponent > 1023) RaiseOverflow();
+    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                                 (kept & ((std::uint64_t{1} << 52) - 1)));
+  }
+  // Subnormal double, a multiple of 2^-1074: below half of it everything rounds to zero.
+  const int shift = -1011 - exponent;
+  if (shift > 64) return std::bit_cast<double>(sign);
+  const U128 scaled = (U128{x.significand} << 64) >> shift;
+  auto kept = static_cast<std::uint64_t>(scaled >> 64);
+  const auto rest = static_cast<std::uint64_t>(scaled);
+  if (rest > kTopBit || (rest == kTopBit && (kept & 1) != 0)) ++kept;
+  // A carry into bit 52 is the smallest normal double, encoded by that same bit.
+  return std::bit_cast<double>(sign | kept);
+}
+
+inline SoftExtended SoftExtended::RoundedToWhole() const {
+  const Unpacked x = Unpack(bits_);
+  const int exponent = x.exponent - kExtendedBias;
+  if (x.significand == 0 || exponent >= 63) return *this;
+  if (exponent < -1) return Zero(x.negative);
+  const U128 scaled = (U128{x.significand} << 64) >> (63 - exponent);
+  auto whole = static_cast<std::uint64_t>(scaled >> 64);
+  const auto rest = static_cast<std::uint64_t>(scaled);
+  if (rest > kTopBit || (rest == kTopBit && (whole & 1) != 0)) ++whole;
+  return SoftExtended(FromWhole(whole, x.negative));
+}
+
+}  // namespace speise

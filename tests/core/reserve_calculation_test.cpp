@@ -1,0 +1,321 @@
+// The reserve calculation as the window sees it: the ordered calls on its
+// fields, its notices, its five ways to end and what stays written on an error.
+#include "core/reserve_calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/decimal_separator.h"
+#include "core/errors.h"
+
+namespace speise {
+namespace {
+
+// Fields held as texts; every call is recorded in order.
+class RecordingFields final : public FieldAccess {
+ public:
+  RecordingFields() {
+    texts_ = {{"OG_BN", "12"},   {"FG_BN", "3"},    {"nb_okno", "2.5"}, {"tp_okno", "20"},
+              {"vp_okno", "20"}, {"OG_R", "12"},    {"vrdd_okno", "0"}, {"mcdod_okno", "0"},
+              {"RFG_BN", "old"}, {"RAtten", "old"}, {"RFG_R", "old"},   {"ZCFw1L", "old"},
+              {"ZC", "old"},     {"ObRez", "old"},  {"mr_okno", "old"}, {"vps_okno", "old"}};
+  }
+
+  std::string ReadField(std::string_view control) override {
+    trace.push_back("read " + std::string(control));
+    return texts_.at(std::string(control));
+  }
+  void WriteField(std::string_view control, std::string_view text) override {
+    trace.push_back("write " + std::string(control) + " " + std::string(text));
+    texts_.at(std::string(control)) = std::string(text);
+  }
+  void ShowNotice(std::string_view text, std::string_view caption) override {
+    trace.push_back("notice " + std::string(caption) + " | " + std::string(text));
+  }
+
+  RecordingFields& Set(const std::string& control, const std::string& text) {
+    texts_.at(control) = text;
+    return *this;
+  }
+  [[nodiscard]] const std::string& Text(const std::string& control) const {
+    return texts_.at(control);
+  }
+  [[nodiscard]] long Count(const std::string& prefix) const {
+    return std::count_if(trace.begin(), trace.end(),
+                         [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+  }
+  // The calls after the last write of ZC, for the end of a long run.
+  [[nodiscard]] std::vector<std::string> TraceAfterLastZC() const {
+    auto last = std::find_if(trace.rbegin(), trace.rend(), [](const std::string& line) {
+      return line.rfind("write ZC ", 0) == 0;
+    });
+    return {last.base() - 1, trace.end()};
+  }
+
+  std::vector<std::string> trace;
+
+ private:
+  std::map<std::string, std::string, std::less<>> texts_;
+};
+
+const std::vector<std::string> kFiveReads = {"read OG_BN", "read FG_BN", "read nb_okno",
+                                             "read tp_okno", "read vp_okno"};
+
+std::vector<std::string> Concat(std::vector<std::string> head,
+                                const std::vector<std::string>& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+const std::string kGravityNoticeLine =
+    "notice popraw dane! | Gęstosc końcowa większa lub równa początkowej";
+const std::string kConvergenceNoticeLine =
+    "notice popraw dane! | Gęstosc końcowa zbyt bliska początkowej, rezerwa nie nadaje sie do "
+    "refermentacji";
+const std::string kRangeWarningLine =
+    "notice UWAGA! | Gęstosc brzeczki nastawnej przekracza sprawdzony zakres. Wyniki będą mniej "
+    "pewne";
+
+TEST(ReserveCalculation, WorkedExampleCompletesWithTheFullTrace) {
+  const ScopedDecimalSeparator separator('.');
+  RecordingFields fields;
+  ReserveCalculation(fields);
+  EXPECT_EQ(fields.trace,
+            Concat(kFiveReads,
+                   {"write RFG_BN 4.7", "write RAtten 60.8", "read OG_R", "read OG_R",
+                    "write RFG_R 7.3", "write ZCFw1L 76.5", "write ZC 126.16", "write ZC 136.56",
+                    "write ZC 137.42", "write ObRez 1.8", "write mr_okno 1882",
+                    "write vps_okno 21.8", "read vrdd_okno", "write mcdod_okno 137"}));
+}
+
+TEST(ReserveCalculation, WorkedExampleUnderACommaShowsCommas) {
+  const ScopedDecimalSeparator separator(',');
+  RecordingFields fields;
+  fields.Set("nb_okno", "2,5");
+  ReserveCalculation(fields);
+  EXPECT_EQ(fields.Text("RFG_BN"), "4,7");
+  EXPECT_EQ(fields.Text("RAtten"), "60,8");
+  EXPECT_EQ(fields.Text("ZCFw1L"), "76,5");
+  EXPECT_EQ(fields.Text("ZC"), "137,42");
+  EXPECT_EQ(fields.Text("ObRez"), "1,8");
+  EXPECT_EQ(fields.Text("vps_okno"), "21,8");
+  EXPECT_EQ(fields.Text("mcdod_okno"), "137");
+}
+
+struct OutputsRow {
+  const char* name;
+  std::map<std::string, std::string> inputs;
+  std::map<std::string, std::string> outputs;
+};
+
+TEST(ReserveCalculation, CompletedRunsGiveTheirOutputs) {
+  const ScopedDecimalSeparator separator('.');
+  const OutputsRow rows[] = {
+      {"some reserve at hand", {{"vrdd_okno", "1"}}, {{"mcdod_okno", "61"}}},
+      {"more reserve than needed", {{"vrdd_okno", "3"}}, {{"mcdod_okno", "0"}}},
+      {"level below the carbonation held",
+       {{"nb_okno", "0.5"}},
+       {{"ZC", "-28.62"},
+        {"ObRez", "-0.37"},
+        {"mr_okno", "-392"},
+        {"vps_okno", "19.6"},
+        {"mcdod_okno", "0"}}},
+      {"slow convergence",
+       {{"FG_BN", "11"}},
+       {{"ZC", "504.39"},
+        {"ObRez", "60.05"},
+        {"mr_okno", "62924"},
+        {"vps_okno", "80"},
+        {"mcdod_okno", "504"}}},
+      {"reserve of gravity 0",
+       {{"OG_R", "0"}},
+       {{"RFG_R", "0"},
+        {"ZCFw1L", "0"},
+        {"ZC", "126.16"},
+        {"ObRez", "0"},
+        {"mr_okno", "0"},
+        {"vps_okno", "20"},
+        {"mcdod_okno", "0"}}},
+      {"at 25 no warning", {{"OG_BN", "25"}}, {{"RFG_BN", "7.27"}}},
+  };
+  for (const OutputsRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    RecordingFields fields;
+    for (const auto& [control, text] : row.inputs) fields.Set(control, text);
+    ReserveCalculation(fields);
+    for (const auto& [control, text] : row.outputs)
+      EXPECT_EQ(fields.Text(control), text) << control;
+    EXPECT_EQ(fields.Count("notice"), 0);
+  }
+}
+
+TEST(ReserveCalculation, PassCountsDecideConvergence) {
+  const ScopedDecimalSeparator separator('.');
+  struct Row {
+    const char* level;
+    long zc_writes;
+  };
+  for (const Row row : {Row{"2.5", 19}, Row{"2.45", 177}}) {
+    RecordingFields fields;
+    fields.Set("FG_BN", row.level == std::string("2.5") ? "11" : "11.3").Set("nb_okno", row.level);
+    ReserveCalculation(fields);
+    EXPECT_EQ(fields.Count("write ZC "), row.zc_writes) << row.level;
+    EXPECT_EQ(fields.Count("notice"), 0);
+  }
+}
+
+TEST(ReserveCalculation, GravityNoticeEndsTheRunAfterTheFiveReads) {
+  const ScopedDecimalSeparator separator('.');
+  const std::pair<const char*, const char*> gravities[] = {
+      {"0", "0"}, {"12", "12"}, {"12", "12.1"}};
+  for (const auto& [og, fg] : gravities) {
+    RecordingFields fields;
+    fields.Set("OG_BN", og).Set("FG_BN", fg);
+    ReserveCalculation(fields);
+    EXPECT_EQ(fields.trace, Concat(kFiveReads, {kGravityNoticeLine})) << og << " " << fg;
+  }
+}
+
+TEST(ReserveCalculation, EarlyStopAfterTheResidualExtract) {
+  const ScopedDecimalSeparator separator('.');
+  RecordingFields fields;
+  fields.Set("OG_BN", "0").Set("FG_BN", "-1");
+  ReserveCalculation(fields);
+  EXPECT_EQ(fields.trace, Concat(kFiveReads, {"write RFG_BN -0.91"}));
+  EXPECT_EQ(fields.Text("RAtten"), "old");
+}
+
+TEST(ReserveCalculation, RangeWarningComesFirstAndTheRunGoesOn) {
+  const ScopedDecimalSeparator separator('.');
+  RecordingFields fields;
+  fields.Set("OG_BN", "25.1");
+  ReserveCalculation(fields);
+  ASSERT_GT(fields.trace.size(), 6U);
+  EXPECT_EQ(fields.trace[5], kRangeWarningLine);
+  EXPECT_EQ(fields.trace[6], "write RFG_BN 7.29");
+  EXPECT_EQ(fields.trace.back().rfind("write mcdod_okno ", 0), 0U);
+}
+
+TEST(ReserveCalculation, ConvergenceNoticeOnPass201LeavesLaterOutputsUntouched) {
+  const ScopedDecimalSeparator separator('.');
+  struct Row {
+    const char* level;
+    const char* last_zc;
+  };
+  for (const Row row : {Row{"2.5", "28886.14"}, Row{"2.46", "5217.68"}}) {
+    RecordingFields fields;
+    fields.Set("FG_BN", "11.3").Set("nb_okno", row.level);
+    ReserveCalculation(fields);
+    EXPECT_EQ(fields.Count("write ZC "), 201);
+    EXPECT_EQ(
+        fields.TraceAfterLastZC(),
+        (std::vector<std::string>{std::string("write ZC ") + row.last_zc, kConvergenceNoticeLine}));
+    for (const char* untouched : {"ObRez", "mr_okno", "vps_okno"}) {
+      EXPECT_EQ(fields.Text(untouched), "old");
+    }
+    EXPECT_EQ(fields.Text("mcdod_okno"), "0");
+    EXPECT_EQ(fields.Count("read vrdd_okno"), 0);
+  }
+}
+
+TEST(ReserveCalculation, FastGrowingPassesEndInTheRoundingErrorOnPass83) {
+  const ScopedDecimalSeparator separator('.');
+  RecordingFields fields;
+  fields.Set("FG_BN", "11.5");
+  EXPECT_THROW(ReserveCalculation(fields), EInvalidOp);
+  EXPECT_EQ(fields.Text("ZCFw1L"), "4.2");
+  EXPECT_EQ(fields.Count("write ZC "), 82);  // pass 83 fails before its write
+  EXPECT_EQ(fields.trace.back().rfind("write ZC ", 0), 0U);
+  EXPECT_EQ(fields.Count("notice"), 0);
+}
+
+TEST(ReserveCalculation, EmptyReserveGravityGetsAReadableDefault) {
+  for (const char separator : {'.', ','}) {
+    const ScopedDecimalSeparator scoped(separator);
+    RecordingFields fields;
+    fields.Set("OG_R", "").Set("nb_okno", separator == '.' ? "2.5" : "2,5");
+    ReserveCalculation(fields);
+    const std::string minimal = std::string("0") + separator + "001";
+    EXPECT_EQ(fields.Text("OG_R"), minimal);
+    EXPECT_EQ(fields.Count("write OG_R " + minimal), 1);
+    EXPECT_EQ(fields.Text("RFG_R"), "0");
+    EXPECT_EQ(fields.Text("ZC"), separator == '.' ? "126.16" : "126,16");
+    EXPECT_EQ(fields.Text("vps_okno"), "20");
+    EXPECT_EQ(fields.Text("mcdod_okno"), "0");
+  }
+}
+
+struct UnreadableRow {
+  const char* control;
+  std::vector<std::string> written;  // the writes made before the error
+};
+
+TEST(ReserveCalculation, UnreadableTextStopsAtItsReadKeepingEarlierWrites) {
+  const ScopedDecimalSeparator separator('.');
+  const std::vector<std::string> before_reserve = {"write RFG_BN 4.7", "write RAtten 60.8"};
+  const UnreadableRow rows[] = {
+      {"OG_BN", {}},
+      {"FG_BN", {}},
+      {"nb_okno", {}},
+      {"tp_okno", {}},
+      {"vp_okno", {}},
+      {"OG_R", before_reserve},
+      {"vrdd_okno",
+       Concat(before_reserve,
+              {"write RFG_R 7.3", "write ZCFw1L 76.5", "write ZC 126.16", "write ZC 136.56",
+               "write ZC 137.42", "write ObRez 1.8", "write mr_okno 1882", "write vps_okno 21.8"})},
+  };
+  for (const std::string text : {"abc", "   ", "2,5", ""}) {
+    for (const UnreadableRow& row : rows) {
+      if (text.empty() && std::string(row.control) == "OG_R") continue;  // empty gets the default
+      SCOPED_TRACE(std::string(row.control) + " holding '" + text + "'");
+      RecordingFields fields;
+      fields.Set(row.control, text);
+      try {
+        ReserveCalculation(fields);
+        ADD_FAILURE() << "no error";
+      } catch (const EConvertError& error) {
+        EXPECT_EQ(error.what(), "'" + text + "' is not a valid floating point value");
+      }
+      std::vector<std::string> writes;
+      for (const std::string& line : fields.trace) {
+        if (line.rfind("write ", 0) == 0) writes.push_back(line);
+      }
+      EXPECT_EQ(writes, row.written);
+      EXPECT_EQ(fields.trace.back(), "read " + std::string(row.control));
+    }
+  }
+}
+
+TEST(ReserveCalculation, ReadsComeBeforeTheChecks) {
+  const ScopedDecimalSeparator separator('.');
+  RecordingFields unreadable;
+  unreadable.Set("OG_BN", "0").Set("FG_BN", "0").Set("tp_okno", "abc");
+  EXPECT_THROW(ReserveCalculation(unreadable), EConvertError);
+  EXPECT_EQ(unreadable.Count("notice"), 0);
+
+  RecordingFields hot;
+  hot.Set("OG_BN", "0").Set("FG_BN", "0").Set("tp_okno", "1e200");
+  EXPECT_THROW(ReserveCalculation(hot), EOverflow);  // the carbonation increase, step 6
+  EXPECT_EQ(hot.Count("notice"), 0);
+
+  RecordingFields beyond;
+  beyond.Set("vp_okno", "1e400");
+  EXPECT_THROW(ReserveCalculation(beyond), EOverflow);
+  EXPECT_EQ(beyond.Count("write"), 0);
+}
+
+TEST(ReserveCalculation, HugeGravityWarnsThenFailsAtTheFirstRounding) {
+  const ScopedDecimalSeparator separator('.');
+  RecordingFields fields;
+  fields.Set("OG_BN", "1e18");
+  EXPECT_THROW(ReserveCalculation(fields), EInvalidOp);
+  EXPECT_EQ(fields.trace, Concat(kFiveReads, {kRangeWarningLine}));
+}
+
+}  // namespace
+}  // namespace speise
