@@ -1,0 +1,7 @@
+// The event that tells a control holding the mouse to drop its press, sent
+// before an error report opens so that no held arrow goes on stepping.
+#pragma once
+
+#include <QEvent>
+
+[[nodiscard]] QEvent::Type CancelModeEvent();

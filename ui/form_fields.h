@@ -1,0 +1,20 @@
+// The calculation's view of Form1: its edit fields by control name, texts as
+// UTF-8, and notices as modal boxes over the window.
+#pragma once
+
+#include "core/field_access.h"
+
+class TForm1;
+
+class FormFields final : public speise::FieldAccess {
+ public:
+  explicit FormFields(TForm1& form) : form_(form) {}
+
+  [[nodiscard]] std::string ReadField(std::string_view control) override;
+  // Setting a gravity field runs its change handler before this returns.
+  void WriteField(std::string_view control, std::string_view text) override;
+  void ShowNotice(std::string_view text, std::string_view caption) override;
+
+ private:
+  TForm1& form_;
+};

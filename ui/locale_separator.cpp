@@ -1,0 +1,10 @@
+#include "ui/locale_separator.h"
+
+#include <QLocale>
+
+#include "core/decimal_separator.h"
+
+void ReadDecimalSeparatorFromSystemLocale() {
+  speise::SetDecimalSeparatorFromLocaleSymbol(
+      QLocale::system().decimalPoint().toUtf8().toStdString());
+}
