@@ -91,8 +91,9 @@ class X87Extended {
   constexpr X87Extended(long double value, int /*tag*/) : value_(value) {}
 
   static X87Extended Checked(long double result) {
-    // Operands are always finite, so a non-finite result is the fault of this operation.
-    if (__builtin_expect(!(std::fabs(result) <= LDBL_MAX), 0)) {
+    // Operands are always finite, so a non-finite result is the fault of this
+    // operation. r - r is 0 exactly for finite r: cheaper than loading LDBL_MAX.
+    if (__builtin_expect(!(result - result == 0), 0)) {
       if (std::isnan(result)) throw EInvalidOp();
       throw EOverflow();
     }

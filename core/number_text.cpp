@@ -149,14 +149,6 @@ double StoreDouble(Extended value) { return value.StoreDouble(); }
 
 double ReadDouble(std::string_view text) { return StoreDouble(ReadNumber(text)); }
 
-Extended RoundTo(Extended x, int decimals) {
-  const Extended factor = PowerOfTen(decimals);
-  const Extended whole = (x * factor).RoundedToWhole();
-  static const Extended kTwo63 = Extended(std::uint64_t{1} << 63);
-  if (whole >= kTwo63 || whole < -kTwo63) throw EInvalidOp();
-  if (whole.IsZero()) return Extended(std::int64_t{0});
-  return decimals == 0 ? whole : whole / factor;
-}
 
 std::size_t ShowNumber(Extended x, char separator, char* out) {
   char* const start = out;

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/errors.h"
 #include "core/extended.h"
+#include "core/power_of_ten.h"
 
 namespace speise {
 
@@ -29,7 +31,15 @@ namespace speise {
 // The whole number nearest to x * 10^decimals (ties to even), divided by
 // 10^decimals; decimals is 0 to 3. Raises EInvalidOp when that whole number
 // lies outside the signed 64-bit range. Never gives negative zero.
-[[nodiscard]] Extended RoundTo(Extended x, int decimals);
+[[nodiscard]] inline Extended RoundTo(Extended x, int decimals) {
+  // The factors 1 to 1000 are exact, so the product of a double is exact too.
+  const Extended factor(kWholePowersOfTen[static_cast<std::size_t>(decimals)]);
+  const Extended whole = (x * factor).RoundedToWhole();
+  const Extended two63(9223372036854775808.0);
+  if (whole >= two63 || whole < -two63) throw EInvalidOp();
+  if (whole.IsZero()) return Extended(std::int64_t{0});
+  return decimals == 0 ? whole : whole / factor;
+}
 
 // Longest text ShowNumber can give ("-d.ddddddddddddddE-4951" and the like).
 inline constexpr std::size_t kShowNumberMaxLength = 32;

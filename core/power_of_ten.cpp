@@ -105,8 +105,7 @@ Extended PowerOfTen(int k) {
   return Tables().units[static_cast<std::size_t>(k)];
 }
 
-Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent) {
-  if (exponent == 0) return value;
+Extended ScaleByPowerOfTenSlow(Extended value, std::int64_t exponent) {
   const std::uint64_t a = exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent)
                                        : static_cast<std::uint64_t>(exponent);
   const std::uint64_t c = a / 512;

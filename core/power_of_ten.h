@@ -1,6 +1,8 @@
 // Powers of ten in extended precision, applied the way numbers are read and shown.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/extended.h"
@@ -10,11 +12,34 @@ namespace speise {
 // The extended value nearest to 10^k, 0 <= k <= 31 (exact up to 10^27).
 [[nodiscard]] Extended PowerOfTen(int k);
 
+// 10^0 to 10^19, the powers that are whole numbers of 64 bits.
+inline constexpr std::array<std::uint64_t, 20> kWholePowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// The general case of ScaleByPowerOfTen.
+[[nodiscard]] Extended ScaleByPowerOfTenSlow(Extended value, std::int64_t exponent);
+
 // value * 10^exponent (divided when the exponent is negative), applied as up to
 // three rounded factors: 10^(a mod 32), 10^(32 * ((a div 32) mod 16)),
 // 10^(512 * (a div 512)), with a = |exponent|. Raises EOverflow when a result
 // or the last factor (a div 512 >= 10) lies beyond the extended range.
-[[nodiscard]] Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent);
+[[nodiscard]] inline Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent) {
+  // Up to 10^19 the single factor is an exact whole number: one rounding, no table.
+  if (exponent >= 0 && exponent < 20) {
+    return value * Extended(kWholePowersOfTen[static_cast<std::size_t>(exponent)]);
+  }
+  if (exponent < 0 && exponent > -20) {
+    return value / Extended(kWholePowersOfTen[static_cast<std::size_t>(-exponent)]);
+  }
+  return ScaleByPowerOfTenSlow(value, exponent);
+}
 
 // The extended value nearest to digits / 10^decimals (0 <= decimals <= 27):
 // the constant as a decimal is written.

@@ -1,0 +1,201 @@
+// Speed of the number layer and of the reserve calculation against the
+// standard conversions, all on the same inputs in one run. Prints the ratios
+// that the targets are stated in after the usual table.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/decimal_separator.h"
+#include "core/field_access.h"
+#include "core/number_text.h"
+#include "core/reserve_calculation.h"
+
+namespace {
+
+using speise::Extended;
+
+// Texts a brewer types, and the values the calculation shows.
+const std::array<std::string_view, 10> kTexts = {"12.5", "614.530462", "0.001", "20",   "1.5e3",
+                                                 "-5",   "123456.789", "2.675", "4.7", "1882"};
+const std::array<double, 10> kValues = {1.0479208, 137.42, 0.001,   60.8,   28886.14,
+                                        1.8,       21.8,   126.16,  4.7e-6, 1234567.891};
+
+void BM_ReadNumber(benchmark::State& state) {
+  const speise::ScopedDecimalSeparator separator('.');
+  for (auto _ : state) {
+    for (std::string_view text : kTexts) benchmark::DoNotOptimize(speise::ReadDouble(text));
+  }
+}
+BENCHMARK(BM_ReadNumber);
+
+void BM_FromChars(benchmark::State& state) {
+  for (auto _ : state) {
+    for (std::string_view text : kTexts) {
+      double value = 0;
+      std::from_chars(text.data(), text.data() + text.size(), value);
+      benchmark::DoNotOptimize(value);
+    }
+  }
+}
+BENCHMARK(BM_FromChars);
+
+void BM_Strtold(benchmark::State& state) {
+  std::vector<std::string> texts(kTexts.begin(), kTexts.end());
+  for (auto _ : state) {
+    for (const std::string& text : texts) {
+      benchmark::DoNotOptimize(static_cast<double>(std::strtold(text.c_str(), nullptr)));
+    }
+  }
+}
+BENCHMARK(BM_Strtold);
+
+void BM_ShowNumber(benchmark::State& state) {
+  for (auto _ : state) {
+    for (double value : kValues) benchmark::DoNotOptimize(speise::ShowNumber(Extended(value), '.'));
+  }
+}
+BENCHMARK(BM_ShowNumber);
+
+void BM_ToChars(benchmark::State& state) {
+  for (auto _ : state) {
+    for (double value : kValues) {
+      std::array<char, 32> buffer{};
+      const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+      benchmark::DoNotOptimize(std::string(buffer.data(), result.ptr));
+    }
+  }
+}
+BENCHMARK(BM_ToChars);
+
+void BM_Snprintf(benchmark::State& state) {
+  for (auto _ : state) {
+    for (double value : kValues) {
+      std::array<char, 32> buffer{};
+      const int length = std::snprintf(buffer.data(), buffer.size(), "%.15g", value);
+      benchmark::DoNotOptimize(std::string(buffer.data(), static_cast<std::size_t>(length)));
+    }
+  }
+}
+BENCHMARK(BM_Snprintf);
+
+void BM_RoundTo(benchmark::State& state) {
+  for (auto _ : state) {
+    for (double value : kValues) {
+      benchmark::DoNotOptimize(speise::RoundTo(Extended(value), 2).StoreDouble());
+    }
+  }
+}
+BENCHMARK(BM_RoundTo);
+
+// Fields that only hold texts, as cheap as a window can be.
+class TextFields final : public speise::FieldAccess {
+ public:
+  explicit TextFields(std::string_view final_gravity) {
+    for (const char* name : {"RFG_BN", "RAtten", "RFG_R", "ZCFw1L", "ZC", "ObRez", "mr_okno",
+                             "vps_okno", "mcdod_okno"}) {
+      texts_[name];
+    }
+    texts_["OG_BN"] = "12";
+    texts_["FG_BN"] = final_gravity;
+    texts_["nb_okno"] = "2.5";
+    texts_["tp_okno"] = "20";
+    texts_["vp_okno"] = "20";
+    texts_["OG_R"] = "12";
+    texts_["vrdd_okno"] = "0";
+  }
+  std::string ReadField(std::string_view control) override { return Find(control); }
+  void WriteField(std::string_view control, std::string_view text) override {
+    Find(control).assign(text);
+    if (record_sucrose && control == "ZC") shown_sucrose.emplace_back(text);
+  }
+  void ShowNotice(std::string_view, std::string_view) override {}
+
+  bool record_sucrose = false;
+  std::vector<std::string> shown_sucrose;
+
+ private:
+  std::string& Find(std::string_view control) { return texts_.find(control)->second; }
+  std::map<std::string, std::string, std::less<>> texts_;
+};
+
+void BM_ReserveWorkedExample(benchmark::State& state) {
+  const speise::ScopedDecimalSeparator separator('.');
+  TextFields fields("3");
+  for (auto _ : state) {
+    speise::ReserveCalculation(fields);
+  }
+}
+BENCHMARK(BM_ReserveWorkedExample);
+
+void BM_Reserve201Passes(benchmark::State& state) {
+  const speise::ScopedDecimalSeparator separator('.');
+  TextFields fields("11.3");
+  for (auto _ : state) {
+    speise::ReserveCalculation(fields);
+  }
+}
+BENCHMARK(BM_Reserve201Passes);
+
+// 201 ShowNumber calls on the very values that the 201-pass run shows.
+void BM_ShowNumber201(benchmark::State& state) {
+  const speise::ScopedDecimalSeparator separator('.');
+  TextFields fields("11.3");
+  fields.record_sucrose = true;
+  speise::ReserveCalculation(fields);
+  std::vector<Extended> shown;
+  for (const std::string& text : fields.shown_sucrose) shown.push_back(speise::ReadNumber(text));
+  for (auto _ : state) {
+    for (const Extended& value : shown) benchmark::DoNotOptimize(speise::ShowNumber(value, '.'));
+  }
+  state.counters["calls"] = static_cast<double>(shown.size());
+}
+BENCHMARK(BM_ShowNumber201);
+
+// Keeps the time per iteration of every benchmark for the ratios.
+class RatioReporter final : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+        nanoseconds_[run.run_name.function_name] =
+            run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
+      }
+    }
+  }
+  void PrintRatios() const {
+    const auto ratio = [&](const char* a, const char* b) {
+      const auto x = nanoseconds_.find(a);
+      const auto y = nanoseconds_.find(b);
+      if (x == nanoseconds_.end() || y == nanoseconds_.end()) return;
+      std::printf("%-24s / %-20s = %.2f\n", a, b, x->second / y->second);
+    };
+    std::printf("\nRatios (CPU time per iteration, same inputs):\n");
+    ratio("BM_ReadNumber", "BM_FromChars");
+    ratio("BM_ReadNumber", "BM_Strtold");
+    ratio("BM_ShowNumber", "BM_ToChars");
+    ratio("BM_ShowNumber", "BM_Snprintf");
+    ratio("BM_Reserve201Passes", "BM_ShowNumber201");
+  }
+
+ private:
+  std::map<std::string, double> nanoseconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}
