@@ -1,0 +1,63 @@
+// Closes every message box that opens while it lives and records what each
+// showed, so a test can run a handler that shows boxes and check them after.
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+#include <vector>
+
+struct SeenBox {
+  QString text;
+  QString caption;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+};
+
+class BoxRecorder {
+ public:
+  // A modal window other than a message box is closed after this time, and the
+  // test fails instead of hanging.
+  static constexpr int kTimeoutMs = 5000;
+  static constexpr int kPollMs = 5;
+
+  BoxRecorder() {
+    poll_.setInterval(kPollMs);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+    poll_.start();
+    since_.start();
+  }
+
+  [[nodiscard]] const std::vector<SeenBox>& Seen() const { return seen_; }
+  [[nodiscard]] bool TimedOut() const { return timed_out_; }
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr) {
+      // Some other modal window: close it after a while so the test ends and fails.
+      if (modal != nullptr && since_.elapsed() > kTimeoutMs) {
+        timed_out_ = true;
+        modal->close();
+      }
+      if (modal == nullptr) since_.restart();
+      return;
+    }
+    seen_.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+      ok->click();
+    } else {
+      box->reject();
+    }
+    since_.restart();
+  }
+
+  QTimer poll_;
+  QElapsedTimer since_;
+  std::vector<SeenBox> seen_;
+  bool timed_out_ = false;
+};
