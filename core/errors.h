@@ -8,10 +8,16 @@
 
 namespace speise {
 
-// Base of every error the calculator raises; what() is the message shown.
+// Base of every error the calculator raises.
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+
+  // The message shown, whole: unlike what(), it keeps any NUL byte of a text.
+  [[nodiscard]] const std::string& Message() const noexcept { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // A field text that is not a number (or whose value is beyond the extended range).
