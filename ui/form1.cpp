@@ -337,9 +337,12 @@ bool TForm1::event(QEvent* event) {
     case QEvent::WindowActivate:
       if (!activated_once_) {
         activated_once_ = true;
-        // What the user types first replaces the "0".
-        OG_BN->setFocus(Qt::ActiveWindowFocusReason);
-        OG_BN->selectAll();
+        // What the user types first replaces the "0", unless a click got in
+        // before the window manager's activation arrived.
+        if (focusWidget() == nullptr || focusWidget() == OG_BN) {
+          OG_BN->setFocus(Qt::ActiveWindowFocusReason);
+          OG_BN->selectAll();
+        }
       }
       break;
     case QEvent::WindowBlocked:

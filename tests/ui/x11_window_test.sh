@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The real program on a virtual X display: where its window appears and how
+# big it is, with no window manager and under openbox, and that the close box
+# and "Koniec" (with an unreadable field) end it with exit code 0 and no report.
+# Usage: x11_window_test.sh path/to/speise
+set -uo pipefail
+binary=$1
+title='Program do obliczania ilosci rezerwy do refermentacji. 2.1'
+for tool in Xvfb xdotool xwininfo xprop openbox; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is missing (scripts/deps installs it)"
+    exit 77
+  fi
+done
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" &
+xvfb=$!
+wm=
+app=
+cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null
+  [[ -n $wm ]] && kill "$wm" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  rm -f "$display_file"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.05; done
+export DISPLAY=:$(head -n1 "$display_file")
+export QT_QPA_PLATFORM=xcb
+
+start_app() {
+  "$binary" &
+  app=$!
+  window=$(xdotool search --sync --onlyvisible --name "^${title}\$" | head -n1)
+  sleep 0.5  # let the window manager frame it and the program answer
+}
+
+# Ends the program and checks that it went with exit code 0.
+expect_exit_0() {
+  local what=$1 code=
+  for _ in $(seq 100); do
+    if ! kill -0 "$app" 2>/dev/null; then
+      wait "$app"
+      code=$?
+      break
+    fi
+    sleep 0.05
+  done
+  if [[ -z $code ]]; then
+    fail "$what: the program did not end"
+    kill "$app"
+  elif [[ $code -ne 0 ]]; then
+    fail "$what: exit code $code"
+  else
+    echo "ok: $what ends with exit code 0"
+  fi
+  app=
+}
+
+# The window's outer rectangle, frame included: x y width height.
+outer_geometry() {
+  local x y w h extents left=0 right=0 top=0 bottom=0
+  x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+  w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+  h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ',')
+  [[ -n $extents ]] && read -r left right top bottom <<<"$extents"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+check_geometry() {
+  local what=$1 got
+  got=$(outer_geometry)
+  if [[ $got == "247 115 739 732" ]]; then
+    echo "ok: $what: window at 247,115, outer size 739x732"
+  else
+    fail "$what: outer geometry (x y w h) is '$got', expected '247 115 739 732'"
+  fi
+}
+
+# 1. No window manager; then "Koniec" with letters in nb_okno.
+start_app
+check_geometry "no window manager"
+xdotool windowfocus --sync "$window"
+sleep 0.2
+xdotool mousemove 862 463 click 1   # into nb_okno (600,343 in the window)
+xdotool key ctrl+a type abc
+sleep 0.2
+if xdotool search --onlyvisible --name '^speise$' >/dev/null 2>&1; then fail "typing into nb_okno was reported"; fi
+xdotool mousemove 908 743 click 1   # "Koniec" (624,616 in the window)
+expect_exit_0 "Koniec with an unreadable field"
+
+# 2. Under openbox: the frame is part of the outer size; then the close box.
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+start_app
+check_geometry "openbox"
+xdotool windowactivate --sync "$window" key alt+F4
+expect_exit_0 "closing the window"
+
+exit $((failures > 0))
