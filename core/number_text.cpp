@@ -192,8 +192,9 @@ std::size_t ShowNumber(Extended x, char separator, char* out) {
 
   if (x.IsNegative()) *out++ = '-';
   if (exponent >= 1 && exponent <= 15) {
-    for (int i = 0; i < exponent; ++i)
+    for (int i = 0; i < exponent; ++i) {
       *out++ = i < count ? figures[static_cast<std::size_t>(i)] : '0';
+    }
     if (count > exponent) {
       *out++ = separator;
       for (int i = exponent; i < count; ++i) *out++ = figures[static_cast<std::size_t>(i)];
