@@ -257,7 +257,7 @@ void TForm1::RunHandler(Handler&& handler) {
   try {
     std::forward<Handler>(handler)();
   } catch (const speise::Exception& error) {
-    ReportError(this, error.what());
+    ReportError(this, error.Message());
   }
 }
 
