@@ -19,7 +19,7 @@
 namespace speise {
 
 class SoftExtended {
-  __extension__ typedef unsigned __int128 U128;
+  __extension__ using U128 = unsigned __int128;
 
  public:
   constexpr SoftExtended() = default;
@@ -55,8 +55,7 @@ class SoftExtended {
       return a_negative ? std::partial_ordering::less : std::partial_ordering::greater;
     }
     // For values of one sign the fields, exponent first, order the magnitudes.
-    const auto magnitude_order = MagnitudeKey(a) <=> MagnitudeKey(b);
-    return a_negative ? 0 <=> magnitude_order : magnitude_order;
+    return a_negative ? MagnitudeKey(b) <=> MagnitudeKey(a) : MagnitudeKey(a) <=> MagnitudeKey(b);
   }
 
   // Rounds to 53 bits, ties to even; overflow beyond the double range raises.
@@ -187,12 +186,13 @@ class SoftExtended {
     Unpacked y = Unpack(b.bits_);
     y.negative = y.negative != subtract;
     if (y.significand == 0) {
-      // x + 0 is x; only the sum of two zeros of opposite sign is +0.
+      // x + 0 is x; two zeros give -0 only when both are negative.
       if (x.significand == 0) return Zero(x.negative && y.negative);
       return a;
     }
-    if (x.significand == 0)
+    if (x.significand == 0) {
       return Make(y.negative, b.bits_.sign_exponent & kExponentMask, b.bits_.significand);
+    }
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
       const Unpacked larger = y;
       y = x;

@@ -279,7 +279,7 @@ TEST(ExtendedDifferential, HardCasesAgreeBitForBit) {
   const ExtendedBits max_subnormal{0x0000, kTop - 1};
   const ExtendedBits min_subnormal{0x0000, 1};
   const struct {
-    const char* name;
+    const char* name = nullptr;
     ExtendedBits a;
     ExtendedBits b;
   } cases[] = {
@@ -375,7 +375,11 @@ TEST(ExtendedDifferential, ComparisonsAndSignOperationsAgree) {
   Tally tally("comparisons and sign operations");
   const std::uint64_t draws = 500'000 * Scale();
   for (std::uint64_t i = 0; i < draws; ++i) {
-    auto [a, b] = operands.Next();
+    const Operands::Pair drawn = operands.Next();
+    const ExtendedBits a = drawn.a;
+    ExtendedBits b = drawn.b;
+    // Equal values, opposite signs (+0 against -0 too), or neighbours in the
+    // encoding; a neighbour outside the canonical encoding is not drawn.
     switch (operands.Between(0, 3)) {
       case 0:
         b = a;
@@ -383,12 +387,14 @@ TEST(ExtendedDifferential, ComparisonsAndSignOperationsAgree) {
       case 1:
         b = a;
         b.sign_exponent ^= 0x8000;
-        break;  // opposite signs, +0 against -0 too
-      case 2:   // a neighbour of the same sign
+        break;
+      case 2: {
         b = a;
         b.significand += operands.OneIn(2) ? 1 : std::uint64_t{0} - 1;
-        if (b.significand < kTop && (b.sign_exponent & 0x7FFF) != 0) b = a;
+        const bool subnormal = (b.sign_exponent & 0x7FFF) == 0;
+        if ((b.significand >= kTop) == subnormal) b = a;
         break;
+      }
       default:
         break;
     }
