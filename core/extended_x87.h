@@ -83,6 +83,16 @@ class X87Extended {
     return X87Extended(std::signbit(value_) ? -whole : whole, 0);
   }
 
+  // Sets the x87 unit to round every operation to a 64-bit significand, to
+  // nearest. Linux starts processes so; other systems (Windows) start them
+  // at 53 bits, which would silently make every result a double.
+  static void SetPrecisionAndRounding() noexcept {
+    std::uint16_t control = 0;
+    asm volatile("fnstcw %0" : "=m"(control));
+    control = static_cast<std::uint16_t>((control & ~0x0F00U) | 0x0300U);
+    asm volatile("fldcw %0" : : "m"(control));
+  }
+
   [[nodiscard]] bool IsZero() const { return value_ == 0; }
   [[nodiscard]] bool IsNegative() const { return std::signbit(value_); }
   [[nodiscard]] X87Extended Abs() const { return X87Extended(std::fabs(value_), 0); }

@@ -12,6 +12,14 @@
 namespace speise {
 namespace {
 
+#if !defined(SPEISE_SOFT_EXTENDED)
+// Before any number is read or shown: the arithmetic settings for the whole run.
+const bool kArithmeticSet = [] {
+  Extended::SetPrecisionAndRounding();
+  return true;
+}();
+#endif
+
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // floor(log2 |x|) of a non-zero value.
@@ -148,7 +156,6 @@ Extended ReadNumber(std::string_view text) { return ReadNumber(text, DecimalSepa
 double StoreDouble(Extended value) { return value.StoreDouble(); }
 
 double ReadDouble(std::string_view text) { return StoreDouble(ReadNumber(text)); }
-
 
 std::size_t ShowNumber(Extended x, char separator, char* out) {
   char* const start = out;

@@ -43,6 +43,21 @@ TEST(ExtendedPrecision, KeepsSixtyFourBitsAndNoMore) {
   EXPECT_EQ((odd + Pow2(-64)).Bits().significand, 0x8000000000000002ULL);
 }
 
+#if !defined(SPEISE_SOFT_EXTENDED)
+TEST(ExtendedPrecision, StartUpSettingsUndoA53BitUnit) {
+  volatile double tiny = std::ldexp(1.0, -63);  // kept from constant folding
+  std::uint16_t control = 0;
+  asm volatile("fnstcw %0" : "=m"(control));
+  const std::uint16_t at53 = static_cast<std::uint16_t>((control & ~0x0300U) | 0x0200U);
+  asm volatile("fldcw %0" : : "m"(at53));
+  const bool lost_at_53 = Whole(1) + Extended(tiny) == Whole(1);
+  Extended::SetPrecisionAndRounding();
+  EXPECT_TRUE(lost_at_53);  // the fault that the settings guard against
+  EXPECT_NE(Whole(1) + Extended(tiny), Whole(1));
+  asm volatile("fldcw %0" : : "m"(control));
+}
+#endif
+
 TEST(ExtendedPrecision, DivisionAndMultiplicationRoundOnce) {
   // 1/3 to 64 bits: 0xAAAA...AAAB (rounded up, since the rest is 2/3 of a unit).
   const Extended third = Whole(1) / Whole(3);
