@@ -22,10 +22,10 @@ namespace {
 using speise::Extended;
 
 // Texts a brewer types, and the values the calculation shows.
-const std::array<std::string_view, 10> kTexts = {"12.5", "614.530462", "0.001", "20",   "1.5e3",
+const std::array<std::string_view, 10> kTexts = {"12.5", "614.530462", "0.001", "20",  "1.5e3",
                                                  "-5",   "123456.789", "2.675", "4.7", "1882"};
-const std::array<double, 10> kValues = {1.0479208, 137.42, 0.001,   60.8,   28886.14,
-                                        1.8,       21.8,   126.16,  4.7e-6, 1234567.891};
+const std::array<double, 10> kValues = {1.0479208, 137.42, 0.001,  60.8,   28886.14,
+                                        1.8,       21.8,   126.16, 4.7e-6, 1234567.891};
 
 void BM_ReadNumber(benchmark::State& state) {
   const speise::ScopedDecimalSeparator separator('.');
@@ -94,22 +94,27 @@ void BM_RoundTo(benchmark::State& state) {
 }
 BENCHMARK(BM_RoundTo);
 
-// Fields that only hold texts, as cheap as a window can be.
+// Fields that only hold texts, in a flat table: as cheap as a window can be.
 class TextFields final : public speise::FieldAccess {
  public:
-  explicit TextFields(std::string_view final_gravity) {
-    for (const char* name : {"RFG_BN", "RAtten", "RFG_R", "ZCFw1L", "ZC", "ObRez", "mr_okno",
-                             "vps_okno", "mcdod_okno"}) {
-      texts_[name];
-    }
-    texts_["OG_BN"] = "12";
-    texts_["FG_BN"] = final_gravity;
-    texts_["nb_okno"] = "2.5";
-    texts_["tp_okno"] = "20";
-    texts_["vp_okno"] = "20";
-    texts_["OG_R"] = "12";
-    texts_["vrdd_okno"] = "0";
-  }
+  explicit TextFields(std::string_view final_gravity)
+      : texts_{{{"OG_BN", "12"},
+                {"FG_BN", std::string(final_gravity)},
+                {"nb_okno", "2.5"},
+                {"tp_okno", "20"},
+                {"vp_okno", "20"},
+                {"OG_R", "12"},
+                {"vrdd_okno", "0"},
+                {"ZC", ""},
+                {"RFG_BN", ""},
+                {"RAtten", ""},
+                {"RFG_R", ""},
+                {"ZCFw1L", ""},
+                {"ObRez", ""},
+                {"mr_okno", ""},
+                {"vps_okno", ""},
+                {"mcdod_okno", ""}}} {}
+
   std::string ReadField(std::string_view control) override { return Find(control); }
   void WriteField(std::string_view control, std::string_view text) override {
     Find(control).assign(text);
@@ -121,8 +126,13 @@ class TextFields final : public speise::FieldAccess {
   std::vector<std::string> shown_sucrose;
 
  private:
-  std::string& Find(std::string_view control) { return texts_.find(control)->second; }
-  std::map<std::string, std::string, std::less<>> texts_;
+  std::string& Find(std::string_view control) {
+    for (auto& [name, text] : texts_) {
+      if (name == control) return text;
+    }
+    std::abort();
+  }
+  std::array<std::pair<std::string_view, std::string>, 16> texts_;
 };
 
 void BM_ReserveWorkedExample(benchmark::State& state) {
