@@ -14,6 +14,7 @@
 
 #include "core/decimal_separator.h"
 #include "tests/ui/box_recorder.h"
+#include "tests/ui/form_test_support.h"
 #include "ui/appearance.h"
 #include "ui/application_title.h"
 #include "ui/form1.h"
@@ -22,16 +23,13 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Speise");
+using form_test::DownArrow;
+using form_test::kTitle;
+using form_test::Shown;
+using form_test::UpArrow;
 
 QString Separator() { return QChar::fromLatin1(speise::DecimalSeparator()); }
 QString OtherSeparator() { return Separator() == u'.' ? QStringLiteral(",") : QStringLiteral("."); }
-
-QString Shown(const char* text) {
-  QString shown = QString::fromUtf8(text);
-  shown.replace(u'.', Separator());
-  return shown;
-}
 
 // A box as one line, so that a whole sequence of boxes compares at once.
 QString Describe(QMessageBox::Icon icon, const QString& caption, const QString& text) {
@@ -63,17 +61,6 @@ QStringList ConvertErrorsFrom(const QString& text, qsizetype first_length) {
   for (qsizetype n = first_length; n <= text.size(); ++n) errors << ConvertError(text.left(n));
   return errors;
 }
-
-QtMessageHandler test_log_handler = nullptr;
-
-// The offscreen platform cannot grab the mouse; Qt says so at every press.
-void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
-  test_log_handler(type, context, text);
-}
-
-QPoint UpArrow(const SpinButton& spin) { return spin.UpArrowRect().center() - QPoint(0, 1); }
-QPoint DownArrow(const SpinButton& spin) { return spin.DownArrowRect().center() + QPoint(0, 1); }
 
 // The worked example's results, in the order the calculation writes them,
 // and the texts those fields hold at start-up.
@@ -181,7 +168,7 @@ class AdversarialInputTest : public QObject {
     QVERIFY2(expected.size() == 1, "the test needs SPEISE_EXPECT_SEPARATOR");
     QCOMPARE(speise::DecimalSeparator(), expected.front());
     SetApplicationTitle(kTitle);
-    test_log_handler = qInstallMessageHandler(QuietOffscreenNotes);
+    form_test::InstallQuietLog();
   }
 
   // The worked example typed in; every other input keeps its start text.

@@ -15,6 +15,7 @@
 #include "core/decimal_separator.h"
 #include "core/style_list.h"
 #include "tests/ui/box_recorder.h"
+#include "tests/ui/form_test_support.h"
 #include "ui/appearance.h"
 #include "ui/application_title.h"
 #include "ui/form1.h"
@@ -23,30 +24,14 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Speise");
-
-// A number text written with "." as shown under the separator in force.
-QString Shown(const char* text) {
-  QString shown = QString::fromUtf8(text);
-  shown.replace(u'.', QChar::fromLatin1(speise::DecimalSeparator()));
-  return shown;
-}
+using form_test::DownArrow;
+using form_test::kTitle;
+using form_test::Shown;
+using form_test::UpArrow;
 
 QString ConvertErrorText(const QString& text) {
   return u'\'' + text + QStringLiteral("' is not a valid floating point value.");
 }
-
-QtMessageHandler test_log_handler = nullptr;
-
-// The offscreen platform cannot grab the mouse or pass size hints on; Qt says
-// so at every press, which would bury the test's own output.
-void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
-  test_log_handler(type, context, text);
-}
-
-QPoint UpArrow(const SpinButton& spin) { return spin.UpArrowRect().center() - QPoint(0, 1); }
-QPoint DownArrow(const SpinButton& spin) { return spin.DownArrowRect().center() + QPoint(0, 1); }
 
 }  // namespace
 
@@ -85,7 +70,7 @@ class FormTest : public QObject {
     QVERIFY2(expected.size() == 1, "the test needs SPEISE_EXPECT_SEPARATOR");
     QCOMPARE(speise::DecimalSeparator(), expected.front());
     SetApplicationTitle(kTitle);
-    test_log_handler = qInstallMessageHandler(QuietOffscreenNotes);
+    form_test::InstallQuietLog();
   }
 
   void init() {
