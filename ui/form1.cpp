@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "core/errors.h"
@@ -71,6 +72,8 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect rect, const char* t
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(rect);
   edit->setReadOnly(access == Access::kReadOnly);
+  // A field takes whatever is typed or pasted, however long; Qt cuts at 32767.
+  edit->setMaxLength(std::numeric_limits<int>::max());
   if (colour != Colour::kWindow) {
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, palette.color(RoleOf(colour)));

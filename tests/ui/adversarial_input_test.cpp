@@ -262,6 +262,12 @@ class AdversarialInputTest : public QObject {
                                  << QStringList{kInvalidOp}
                                  << QStringList{kRangeWarning, kInvalidOp} << 0 << QStringList{}
                                  << QStringList{};
+
+    // Longer than a line edit takes by default: nothing may be cut off.
+    const QString digits_40000(40000, u'7');
+    QTest::newRow("vrdd_okno: 40000 characters")
+        << QStringLiteral("vrdd_okno") << digits_40000 << true << QStringList{}
+        << QStringList{ConvertError(digits_40000)} << 8 << QStringList{} << QStringList{};
   }
 
   void hostileTextInAField() {
