@@ -163,13 +163,7 @@ class AdversarialInputTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    const QByteArray expected = qgetenv("SPEISE_EXPECT_SEPARATOR");
-    QVERIFY2(expected.size() == 1, "the test needs SPEISE_EXPECT_SEPARATOR");
-    QCOMPARE(speise::DecimalSeparator(), expected.front());
-    SetApplicationTitle(kTitle);
-    form_test::InstallQuietLog();
-  }
+  void initTestCase() { form_test::PrepareProcess(); }
 
   // The worked example typed in; every other input keeps its start text.
   void init() {

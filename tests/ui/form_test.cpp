@@ -65,13 +65,7 @@ class FormTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    const QByteArray expected = qgetenv("SPEISE_EXPECT_SEPARATOR");
-    QVERIFY2(expected.size() == 1, "the test needs SPEISE_EXPECT_SEPARATOR");
-    QCOMPARE(speise::DecimalSeparator(), expected.front());
-    SetApplicationTitle(kTitle);
-    form_test::InstallQuietLog();
-  }
+  void initTestCase() { form_test::PrepareProcess(); }
 
   void init() {
     form_ = std::make_unique<TForm1>();

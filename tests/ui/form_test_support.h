@@ -5,9 +5,11 @@
 
 #include <QPoint>
 #include <QString>
+#include <QTest>
 #include <QtGlobal>
 
 #include "core/decimal_separator.h"
+#include "ui/application_title.h"
 #include "ui/spin_button.h"
 
 namespace form_test {
@@ -39,6 +41,16 @@ inline void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& contex
 }
 inline void InstallQuietLog() {
   PreviousLogHandler() = qInstallMessageHandler(QuietOffscreenNotes);
+}
+
+// Once per test process: the separator the locale under test must give, the
+// title the reports carry, and the quieter log.
+inline void PrepareProcess() {
+  const QByteArray expected = qgetenv("SPEISE_EXPECT_SEPARATOR");
+  QVERIFY2(expected.size() == 1, "the test needs SPEISE_EXPECT_SEPARATOR");
+  QCOMPARE(speise::DecimalSeparator(), expected.front());
+  SetApplicationTitle(kTitle);
+  InstallQuietLog();
 }
 
 }  // namespace form_test
