@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/control_names.h"
 #include "core/decimal_separator.h"
 #include "core/formulas.h"
 #include "core/number_text.h"
@@ -28,11 +29,11 @@ double RoundAndStore(double value, int decimals) {
 }  // namespace
 
 void ReserveCalculation(FieldAccess& fields) {
-  const double og = Read(fields, "OG_BN");
-  const double fg = Read(fields, "FG_BN");
-  const double level = Read(fields, "nb_okno");
-  const double temperature = Read(fields, "tp_okno");
-  const double volume = Read(fields, "vp_okno");
+  const double og = Read(fields, controls::OG_BN);
+  const double fg = Read(fields, controls::FG_BN);
+  const double level = Read(fields, controls::nb_okno);
+  const double temperature = Read(fields, controls::tp_okno);
+  const double volume = Read(fields, controls::vp_okno);
   const double increase = CarbonationIncrease(level, temperature);
 
   if (fg >= og) {
@@ -42,25 +43,25 @@ void ReserveCalculation(FieldAccess& fields) {
   if (og > 25) fields.ShowNotice(kRangeWarning, kWarningCaption);
 
   const double residual = RoundAndStore(ResidualExtract(og, fg), 2);
-  Show(fields, "RFG_BN", Extended(residual));
+  Show(fields, controls::RFG_BN, Extended(residual));
   if (!(og > 0)) return;
 
   const double attenuation = RoundAndStore(AttenuationDegree(og, residual), 1);
-  Show(fields, "RAtten", Extended(attenuation));
+  Show(fields, controls::RAtten, Extended(attenuation));
 
-  if (fields.ReadField("OG_R").empty()) {
+  if (fields.ReadField(controls::OG_R).empty()) {
     // A reserve gravity of almost nothing, written with the separator in force
     // so that the run can read its own default back.
     const std::array<char, 5> minimal = {'0', DecimalSeparator(), '0', '0', '1'};
-    fields.WriteField("OG_R", std::string_view(minimal.data(), minimal.size()));
+    fields.WriteField(controls::OG_R, std::string_view(minimal.data(), minimal.size()));
   }
-  const double reserve_gravity = Read(fields, "OG_R");
+  const double reserve_gravity = Read(fields, controls::OG_R);
 
   const double sugar_100g = RoundAndStore(SugarPer100g(attenuation, reserve_gravity), 1);
-  Show(fields, "RFG_R", Extended(sugar_100g));
+  Show(fields, controls::RFG_R, Extended(sugar_100g));
   const double reserve_density = BallingToDensity(reserve_gravity);
   const double sugar_litre = RoundAndStore(SugarPerLitre(sugar_100g, reserve_density), 1);
-  Show(fields, "ZCFw1L", Extended(sugar_litre));
+  Show(fields, controls::ZCFw1L, Extended(sugar_litre));
 
   // Each pass works out the sucrose for the beer plus the reserve of the
   // previous pass, and the reserve whose sugar equals it.
@@ -72,29 +73,29 @@ void ReserveCalculation(FieldAccess& fields) {
   for (int pass = 1;; ++pass) {
     combined_for_sucrose = (Extended(combined_for_sucrose) + Extended(increment)).StoreDouble();
     const double sucrose = SucroseNeed(increase, combined_for_sucrose);
-    Show(fields, "ZC", RoundTo(Extended(sucrose), 2));
+    Show(fields, controls::ZC, RoundTo(Extended(sucrose), 2));
     if (sugar_litre != 0) {
       increment = (Extended(sucrose) / Extended(sugar_litre) - Extended(reserve)).StoreDouble();
     }
     reserve = (Extended(reserve) + Extended(increment)).StoreDouble();
     combined = (Extended(combined_for_sucrose) + Extended(increment)).StoreDouble();
-    if (pass > kMaxReservePasses) {
+    if (pass == kMaxReservePasses) {
       fields.ShowNotice(kConvergenceNotice, kCorrectDataCaption);
       return;
     }
     if ((Extended(combined) - Extended(combined_for_sucrose)).Abs() < kConverged) break;
   }
 
-  Show(fields, "ObRez", RoundTo(Extended(reserve), 2));
-  Show(fields, "mr_okno", RoundTo(ReserveMass(reserve, reserve_density), 0));
-  Show(fields, "vps_okno", RoundTo(Extended(combined), 1));
+  Show(fields, controls::ObRez, RoundTo(Extended(reserve), 2));
+  Show(fields, controls::mr_okno, RoundTo(ReserveMass(reserve, reserve_density), 0));
+  Show(fields, controls::vps_okno, RoundTo(Extended(combined), 1));
 
-  const double available = Read(fields, "vrdd_okno");
+  const double available = Read(fields, controls::vrdd_okno);
   const double sugar_to_add = RoundTo(SugarToAdd(reserve, available, sugar_litre), 0).StoreDouble();
   if (sugar_to_add > 0) {
-    Show(fields, "mcdod_okno", Extended(sugar_to_add));
+    Show(fields, controls::mcdod_okno, Extended(sugar_to_add));
   } else {
-    fields.WriteField("mcdod_okno", "0");
+    fields.WriteField(controls::mcdod_okno, "0");
   }
 }
 

@@ -17,8 +17,9 @@ inline constexpr std::string_view kConvergenceNotice =
 inline constexpr std::string_view kCorrectDataCaption = "popraw dane!";
 inline constexpr std::string_view kWarningCaption = "UWAGA!";
 
-// Passes allowed before the convergence notice ends the run.
-inline constexpr int kMaxReservePasses = 200;
+// Passes a run makes at most: the last one ends with the convergence notice
+// in place of its convergence test.
+inline constexpr int kMaxReservePasses = 201;
 
 // Runs the calculation once against the fields. Ends normally (all outputs,
 // a notice or an early stop) or with the EConvertError or EMathError of the

@@ -13,9 +13,7 @@
 #include <utility>
 
 #include "core/errors.h"
-#include "core/formulas.h"
-#include "core/number_text.h"
-#include "core/power_of_ten.h"
+#include "core/live_handlers.h"
 #include "core/reserve_calculation.h"
 #include "core/style_list.h"
 #include "ui/appearance.h"
@@ -26,93 +24,93 @@
 
 namespace {
 
-constexpr int kFontPixels = 11;
-constexpr int kLargeFontPixels = 13;
-constexpr int kComboVisibleEntries = 8;
+namespace window = speise::window;
 
-enum class FontSize { kWindow, kLarge };
-enum class LabelWrap { kNo, kYes };
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-// System colours of the classic window, as palette roles.
-enum class Colour { kWindow, k3DLight, kMenu };
-
-QPalette::ColorRole RoleOf(Colour colour) {
+// The system colours of the classic window, as palette roles.
+QPalette::ColorRole RoleOf(window::Colour colour) {
   switch (colour) {
-    case Colour::k3DLight:
+    case window::Colour::k3DLight:
       return QPalette::Midlight;
-    case Colour::kMenu:
+    case window::Colour::kMenu:
       return QPalette::Window;
-    case Colour::kWindow:
+    case window::Colour::kBtnFace:
+      return QPalette::Button;
+    case window::Colour::kWindow:
       break;
   }
   return QPalette::Base;
 }
 
-enum class Access { kEditable, kReadOnly };
-
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect rect, const char* text,
-                  FontSize size = FontSize::kWindow, LabelWrap wrap = LabelWrap::kNo) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(QString::fromLatin1(name));
+QLabel* MakeLabel(QWidget* parent, const window::Control& spec) {
+  auto* label = new QLabel(FromUtf8(spec.text), parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (size == FontSize::kLarge) label->setFont(WindowFont(kLargeFontPixels));
-  label->setGeometry(rect);
-  if (wrap == LabelWrap::kYes) {
-    label->setWordWrap(true);
-  } else {
-    // Sized to its text like the classic label, never clipped.
-    label->resize(std::max(rect.width(), label->sizeHint().width()), rect.height());
-  }
+  if (spec.font_pixels != window::kForm.font_pixels) label->setFont(WindowFont(spec.font_pixels));
+  if (spec.wrap == window::Wrap::kYes) label->setWordWrap(true);
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect rect, const char* text,
-                    Colour colour = Colour::kWindow, Access access = Access::kEditable) {
-  auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setGeometry(rect);
-  edit->setReadOnly(access == Access::kReadOnly);
+QLineEdit* MakeEdit(QWidget* parent, const window::Control& spec) {
+  auto* edit = new QLineEdit(FromUtf8(spec.text), parent);
+  edit->setReadOnly(spec.access == window::Access::kReadOnly);
   // A field takes whatever is typed or pasted, however long; Qt cuts at 32767.
   edit->setMaxLength(std::numeric_limits<int>::max());
-  if (colour != Colour::kWindow) {
+  if (spec.colour != window::Colour::kWindow) {
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, palette.color(RoleOf(colour)));
+    palette.setColor(QPalette::Base, palette.color(RoleOf(spec.colour)));
     edit->setPalette(palette);
   }
   return edit;
 }
 
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, QRect rect, const char* title) {
-  auto* box = new QGroupBox(QString::fromUtf8(title), parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(rect);
-  return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, QRect rect, const char* text) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(rect);
+QPushButton* MakeButton(QWidget* parent, const window::Control& spec) {
+  auto* button = new QPushButton(FromUtf8(spec.text), parent);
   // Enter presses a button only while it has the focus; none is the default.
   button->setAutoDefault(true);
   return button;
 }
 
-SpinButton* MakeSpinButton(QWidget* parent, const char* name, QRect rect) {
-  auto* spin = new SpinButton(parent);
-  spin->setObjectName(QString::fromLatin1(name));
-  spin->setGeometry(rect);
-  return spin;
+QComboBox* MakeStyleList(QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setMaxVisibleItems(window::kForm.combo_visible_entries);
+  QStringList styles;
+  for (const std::string& entry : speise::StyleCarbonationList()) {
+    styles.append(QString::fromStdString(entry));
+  }
+  combo->addItems(styles);
+  combo->setCurrentIndex(0);
+  return combo;
+}
+
+QWidget* MakeControl(QWidget* parent, const window::Control& spec) {
+  switch (spec.kind) {
+    case window::ControlKind::kLabel:
+      return MakeLabel(parent, spec);
+    case window::ControlKind::kEdit:
+      return MakeEdit(parent, spec);
+    case window::ControlKind::kGroupBox:
+      return new QGroupBox(FromUtf8(spec.text), parent);
+    case window::ControlKind::kButton:
+      return MakeButton(parent, spec);
+    case window::ControlKind::kComboBox:
+      return MakeStyleList(parent);
+    case window::ControlKind::kSpinButton:
+      break;
+  }
+  return new SpinButton(parent);
 }
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Program do obliczania ilosci rezerwy do refermentacji. 2.1"));
+  setObjectName(FromUtf8(window::kForm.name));
+  setWindowTitle(FromUtf8(window::kForm.caption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFont(WindowFont(kFontPixels));
+  setFont(WindowFont(window::kForm.font_pixels));
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   QPalette palette = this->palette();
@@ -123,6 +121,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
   BuildControls(client_);
+  BindControls();
   // Scroll bars appear only once the window is smaller than its controls.
   const QRect extent = client_->childrenRect();
   client_->resize(extent.right() + 1, extent.bottom() + 1);
@@ -137,98 +136,104 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   resize(kOuterSize);
 }
 
-void TForm1::BuildControls(QWidget* w) {
-  Label3 = MakeLabel(w, "Label3", {418, 228, 24, 16}, "°Blg", FontSize::kLarge);
-  Label4 = MakeLabel(w, "Label4", {424, 176, 65, 16}, "% masowy", FontSize::kLarge);
-  Label9 = MakeLabel(w, "Label9", {247, 230, 78, 13}, "Gęstosc rezerwy");
-  Label14 = MakeLabel(w, "Label14", {417, 124, 24, 16}, "°Blg", FontSize::kLarge);
-  Label15 =
-      MakeLabel(w, "Label15", {121, 125, 204, 13}, "Resztkowa gęstosc brzeczki po fermentacji");
-  Label16 = MakeLabel(w, "Label16", {206, 179, 120, 13}, "Stopień odfermentowania");
-  Label17 = MakeLabel(w, "Label17", {8, 680, 110, 13}, "speise 2.1, wolny program");
-  Label18 = MakeLabel(w, "Label18", {440, 272, 225, 26},
-                      "Zakres nasycenia CO2 w jednostkach objętosci v/v dla poszczególnych stylów "
-                      "wg BJCP",
-                      FontSize::kWindow, LabelWrap::kYes);
-  Label19 = MakeLabel(w, "Label19", {440, 344, 154, 13}, "Pożądany poziom nasycenia v/v");
-  GroupBox6 = MakeGroupBox(w, "GroupBox6", {16, 584, 553, 89}, "Jeżeli masz za mało rezerwy");
-  GroupBox5 = MakeGroupBox(w, "GroupBox5", {24, 408, 305, 97}, "Parametry zielonego piwa");
-  GroupBox4 = MakeGroupBox(w, "GroupBox4", {400, 408, 305, 161}, "zapotrzebowanie rezerwy");
-  GroupBox3 =
-      MakeGroupBox(w, "GroupBox3", {24, 264, 305, 129}, "Ilosc gramów cukrów fermentowalnych");
-  GroupBox2 = MakeGroupBox(w, "GroupBox2", {256, 0, 217, 105}, "Gęstosci brzeczki  w g/cm3");
-  GroupBox1 = MakeGroupBox(w, "GroupBox1", {24, 0, 217, 105}, "Gęstosci brzeczki  w °Blg");
-  OG_BN = MakeEdit(w, "OG_BN", {112, 24, 105, 21}, "0");
-  FG_BN = MakeEdit(w, "FG_BN", {112, 64, 105, 21}, "0");
-  OG_R = MakeEdit(w, "OG_R", {336, 224, 73, 21}, "0", Colour::kMenu);
-  RFG_R = MakeEdit(w, "RFG_R", {160, 296, 73, 21}, "", Colour::k3DLight, Access::kReadOnly);
-  RFG_BN = MakeEdit(w, "RFG_BN", {336, 120, 73, 21}, "", Colour::k3DLight, Access::kReadOnly);
-  RAtten = MakeEdit(w, "RAtten", {336, 176, 73, 21}, "", Colour::k3DLight, Access::kReadOnly);
-  ZC = MakeEdit(w, "ZC", {576, 432, 73, 21}, "", Colour::k3DLight, Access::kReadOnly);
-  FG_BN_G = MakeEdit(w, "FG_BN_G", {336, 64, 113, 21}, "1", Colour::k3DLight, Access::kReadOnly);
-  OG_BN_G = MakeEdit(w, "OG_BN_G", {336, 24, 113, 21}, "1", Colour::k3DLight, Access::kReadOnly);
-  Button1 = MakeButton(w, "Button1", {32, 544, 281, 25}, "Oblicz");
-  Button2 = MakeButton(w, "Button2", {624, 616, 75, 25}, "Koniec");
-
-  ComboBox1 = new QComboBox(w);
-  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  ComboBox1->setGeometry(400, 304, 305, 21);
-  ComboBox1->setMaxVisibleItems(kComboVisibleEntries);
-  QStringList styles;
-  for (const std::string& entry : speise::StyleCarbonationList()) {
-    styles.append(QString::fromStdString(entry));
+// In table order: Qt stacks a later sibling above an earlier one, so the
+// fields within a group box's frame lie above the frame, and a group box
+// exists before its children.
+void TForm1::BuildControls(QWidget* client) {
+  std::size_t field = 0;
+  for (std::size_t i = 0; i < window::kControls.size(); ++i) {
+    const window::Control& spec = window::kControls[i];
+    QWidget* parent = client;
+    if (spec.parent != window::kClientArea) parent = controls_.at(window::IndexOf(spec.parent));
+    QWidget* control = MakeControl(parent, spec);
+    control->setObjectName(FromUtf8(spec.name));
+    control->setGeometry(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
+    if (auto* label = qobject_cast<QLabel*>(control); label && spec.wrap == window::Wrap::kNo) {
+      // Sized to its text like the classic label, never clipped.
+      label->resize(std::max(spec.rect.width, label->sizeHint().width()), spec.rect.height);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) fields_.at(field++) = {spec.name, edit};
+    controls_.at(i) = control;
   }
-  ComboBox1->addItems(styles);
-  ComboBox1->setCurrentIndex(0);
+}
 
-  SpinButton1 = MakeSpinButton(w, "SpinButton1", {632, 344, 17, 17});
-  nb_okno = MakeEdit(w, "nb_okno", {600, 343, 33, 21}, "2");
-  SpinButton2 = MakeSpinButton(w, "SpinButton2", {224, 440, 17, 17});
-  tp_okno = MakeEdit(w, "tp_okno", {192, 439, 33, 21}, "20");
-  SpinButton3 = MakeSpinButton(w, "SpinButton3", {224, 472, 17, 17});
-  vp_okno = MakeEdit(w, "vp_okno", {192, 471, 33, 21}, "20");
-  vrdd_okno = MakeEdit(w, "vrdd_okno", {232, 600, 57, 21}, "0");
-  mcdod_okno = MakeEdit(w, "mcdod_okno", {463, 599, 42, 21}, "0", Colour::k3DLight);
+template <typename Widget>
+void TForm1::Bind(Widget*& member, std::size_t index) {
+  member = qobject_cast<Widget*>(controls_.at(index));
+  // The table and the members are both ours: a mismatch is a build fault.
+  Q_ASSERT(member != nullptr);
+}
 
-  Label1 = MakeLabel(GroupBox1, "Label1", {24, 28, 48, 13}, "nastawnej");
-  Label2 = MakeLabel(GroupBox1, "Label2", {28, 69, 44, 13}, "końcowa");
-  Label5 = MakeLabel(GroupBox2, "Label5", {24, 28, 48, 13}, "nastawnej");
-  Label6 = MakeLabel(GroupBox2, "Label6", {28, 69, 44, 13}, "końcowa");
-  Label7 = MakeLabel(GroupBox3, "Label7", {54, 36, 74, 13}, "w 100g rezerwy");
-  Label8 = MakeLabel(GroupBox3, "Label8", {52, 77, 80, 13}, "w 1 litrze rezerwy");
-  ZCFw1L =
-      MakeEdit(GroupBox3, "ZCFw1L", {136, 72, 73, 21}, "", Colour::k3DLight, Access::kReadOnly);
-  Label10 = MakeLabel(GroupBox4, "Label10", {23, 28, 150, 13}, "ilosc sacharozy do refermentacji");
-  Label11 = MakeLabel(GroupBox4, "Label11", {254, 28, 6, 13}, "g");
-  Label12 = MakeLabel(GroupBox4, "Label12", {91, 68, 81, 13}, "Objętosc rezerwy");
-  Label13 = MakeLabel(GroupBox4, "Label13", {256, 67, 20, 13}, "dm3");
-  Label24 = MakeLabel(GroupBox4, "Label24", {107, 99, 65, 13}, "Masa rezerwy");
-  Label25 = MakeLabel(GroupBox4, "Label25", {256, 96, 6, 13}, "g");
-  Label26 = MakeLabel(GroupBox4, "Label26", {24, 124, 148, 13}, "Łączna objętosc piwa i rezerwy");
-  Label27 = MakeLabel(GroupBox4, "Label27", {256, 122, 20, 13}, "dm3");
-  ObRez = MakeEdit(GroupBox4, "ObRez", {176, 64, 73, 21}, "", Colour::k3DLight, Access::kReadOnly);
-  mr_okno = MakeEdit(GroupBox4, "mr_okno", {176, 95, 73, 21}, "", Colour::k3DLight);
-  vps_okno = MakeEdit(GroupBox4, "vps_okno", {176, 120, 73, 21}, "", Colour::k3DLight);
-  Label20 = MakeLabel(GroupBox5, "Label20", {97, 34, 60, 13}, "Temperatura");
-  Label21 = MakeLabel(GroupBox5, "Label21", {113, 66, 42, 13}, "Objętosc");
-  Label22 = MakeLabel(GroupBox5, "Label22", {229, 34, 11, 13}, "°C");
-  Label23 = MakeLabel(GroupBox5, "Label23", {230, 66, 20, 13}, "dm3");
-  Label28 = MakeLabel(GroupBox6, "Label28", {61, 20, 147, 13}, "Objętosc rezerwy do dyspozycji");
-  Label29 = MakeLabel(GroupBox6, "Label29", {324, 20, 118, 13}, "Do rezerwy trzeba dodac");
-  Label30 = MakeLabel(GroupBox6, "Label30", {278, 20, 20, 13}, "dm3");
-  Label31 = MakeLabel(GroupBox6, "Label31", {496, 19, 36, 13}, "g cukru");
-  Label32 = MakeLabel(GroupBox6, "Label32", {4, 55, 505, 31},
-                      "UWAGA! Wyniki będą dokładniejsze jeżeli cukier rozpusci się w wodzie tak by "
-                      "uzyskac łącznie ilosc mieszaniny taką jak wyliczona wyżej objętosc rezerwy",
-                      FontSize::kWindow, LabelWrap::kYes);
+void TForm1::BindControls() {
+  using window::ControlIndex;
+  Bind(OG_BN, ControlIndex("OG_BN"));
+  Bind(FG_BN, ControlIndex("FG_BN"));
+  Bind(OG_R, ControlIndex("OG_R"));
+  Bind(RFG_R, ControlIndex("RFG_R"));
+  Bind(RFG_BN, ControlIndex("RFG_BN"));
+  Bind(RAtten, ControlIndex("RAtten"));
+  Bind(ZC, ControlIndex("ZC"));
+  Bind(FG_BN_G, ControlIndex("FG_BN_G"));
+  Bind(OG_BN_G, ControlIndex("OG_BN_G"));
+  Bind(GroupBox1, ControlIndex("GroupBox1"));
+  Bind(Label1, ControlIndex("Label1"));
+  Bind(Label2, ControlIndex("Label2"));
+  Bind(GroupBox2, ControlIndex("GroupBox2"));
+  Bind(Label5, ControlIndex("Label5"));
+  Bind(Label6, ControlIndex("Label6"));
+  Bind(Button1, ControlIndex("Button1"));
+  Bind(Label3, ControlIndex("Label3"));
+  Bind(Label4, ControlIndex("Label4"));
+  Bind(GroupBox3, ControlIndex("GroupBox3"));
+  Bind(Label7, ControlIndex("Label7"));
+  Bind(ZCFw1L, ControlIndex("ZCFw1L"));
+  Bind(Label8, ControlIndex("Label8"));
+  Bind(Label9, ControlIndex("Label9"));
+  Bind(GroupBox4, ControlIndex("GroupBox4"));
+  Bind(Label10, ControlIndex("Label10"));
+  Bind(Label11, ControlIndex("Label11"));
+  Bind(ObRez, ControlIndex("ObRez"));
+  Bind(Label12, ControlIndex("Label12"));
+  Bind(Label13, ControlIndex("Label13"));
+  Bind(Label14, ControlIndex("Label14"));
+  Bind(Label15, ControlIndex("Label15"));
+  Bind(Label16, ControlIndex("Label16"));
+  Bind(Button2, ControlIndex("Button2"));
+  Bind(Label17, ControlIndex("Label17"));
+  Bind(ComboBox1, ControlIndex("ComboBox1"));
+  Bind(Label18, ControlIndex("Label18"));
+  Bind(SpinButton1, ControlIndex("SpinButton1"));
+  Bind(nb_okno, ControlIndex("nb_okno"));
+  Bind(GroupBox5, ControlIndex("GroupBox5"));
+  Bind(Label19, ControlIndex("Label19"));
+  Bind(SpinButton2, ControlIndex("SpinButton2"));
+  Bind(tp_okno, ControlIndex("tp_okno"));
+  Bind(SpinButton3, ControlIndex("SpinButton3"));
+  Bind(vp_okno, ControlIndex("vp_okno"));
+  Bind(Label20, ControlIndex("Label20"));
+  Bind(Label21, ControlIndex("Label21"));
+  Bind(Label22, ControlIndex("Label22"));
+  Bind(Label23, ControlIndex("Label23"));
+  Bind(mr_okno, ControlIndex("mr_okno"));
+  Bind(Label24, ControlIndex("Label24"));
+  Bind(Label25, ControlIndex("Label25"));
+  Bind(vps_okno, ControlIndex("vps_okno"));
+  Bind(Label26, ControlIndex("Label26"));
+  Bind(Label27, ControlIndex("Label27"));
+  Bind(vrdd_okno, ControlIndex("vrdd_okno"));
+  Bind(mcdod_okno, ControlIndex("mcdod_okno"));
+  Bind(GroupBox6, ControlIndex("GroupBox6"));
+  Bind(Label28, ControlIndex("Label28"));
+  Bind(Label29, ControlIndex("Label29"));
+  Bind(Label30, ControlIndex("Label30"));
+  Bind(Label31, ControlIndex("Label31"));
+  Bind(Label32, ControlIndex("Label32"));
 }
 
 void TForm1::SetTabOrder() {
-  const std::array<QWidget*, 21> order = {
-      OG_BN,   FG_BN,     OG_R,    RFG_R,   RFG_BN,  RAtten,    ZC,
-      FG_BN_G, OG_BN_G,   Button1, ZCFw1L,  ObRez,   mr_okno,   vps_okno,
-      Button2, ComboBox1, nb_okno, tp_okno, vp_okno, vrdd_okno, mcdod_okno};
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+  for (std::size_t i = 0; i + 1 < window::kTabOrder.size(); ++i) {
+    setTabOrder(controls_.at(window::kTabOrder.at(i)), controls_.at(window::kTabOrder.at(i + 1)));
+  }
 }
 
 void TForm1::ConnectHandlers() {
@@ -245,12 +250,8 @@ void TForm1::ConnectHandlers() {
 }
 
 QLineEdit* TForm1::Field(std::string_view control) const {
-  const std::array<QLineEdit*, 18> fields = {
-      OG_BN,  FG_BN, OG_R,    RFG_R,   RFG_BN,  RAtten,  ZC,       FG_BN_G,   OG_BN_G,
-      ZCFw1L, ObRez, nb_okno, tp_okno, vp_okno, mr_okno, vps_okno, vrdd_okno, mcdod_okno};
-  const QString name = QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size()));
-  for (QLineEdit* field : fields) {
-    if (field->objectName() == name) return field;
+  for (const auto& [name, field] : fields_) {
+    if (name == control) return field;
   }
   return nullptr;
 }
@@ -258,81 +259,46 @@ QLineEdit* TForm1::Field(std::string_view control) const {
 template <typename Handler>
 void TForm1::RunHandler(Handler&& handler) {
   try {
-    std::forward<Handler>(handler)();
+    FormFields fields(*this);
+    std::forward<Handler>(handler)(fields);
   } catch (const speise::Exception& error) {
     ReportError(this, error.Message());
   }
 }
 
-void TForm1::GravityChanged(std::string_view gravity, std::string_view density,
-                            bool copy_to_reserve) {
-  FormFields fields(*this);
-  // Setting "0" runs this handler again, nested, before the setting returns.
-  if (fields.ReadField(gravity).empty()) fields.WriteField(gravity, "0");
-  if (copy_to_reserve) fields.WriteField("OG_R", fields.ReadField("OG_BN"));
-  const double balling = speise::ReadDouble(fields.ReadField(gravity));
-  const double rho = speise::BallingToDensity(balling);
-  const double rounded = speise::StoreDouble(speise::RoundTo(speise::Extended(rho), 3));
-  fields.WriteField(density, speise::ShowNumber(speise::Extended(rounded)));
-}
-
-void TForm1::StepField(std::string_view field, bool up, std::optional<speise::Extended> limit) {
-  FormFields fields(*this);
-  double value = speise::ReadDouble(fields.ReadField(field));
-  const speise::Extended read(value);
-  const bool steps = !limit || (up ? read < *limit : read > *limit);
-  if (steps) {
-    const speise::Extended step = speise::DecimalConstant(1, 1);
-    value = speise::StoreDouble(up ? read + step : read - step);
-  }
-  fields.WriteField(field, speise::ShowNumber(speise::Extended(value)));
-}
-
 void TForm1::OG_BNChange() {
-  RunHandler([this] { GravityChanged("OG_BN", "OG_BN_G", true); });
+  RunHandler([](FormFields& f) { speise::GravityChanged(f, speise::kOriginalGravity); });
 }
-
 void TForm1::FG_BNChange() {
-  RunHandler([this] { GravityChanged("FG_BN", "FG_BN_G", false); });
+  RunHandler([](FormFields& f) { speise::GravityChanged(f, speise::kFinalGravity); });
 }
-
 void TForm1::Button1Click() {
-  RunHandler([this] {
-    FormFields fields(*this);
-    speise::ReserveCalculation(fields);
-  });
+  RunHandler([](FormFields& f) { speise::ReserveCalculation(f); });
 }
-
 void TForm1::Button2Click() { QCoreApplication::exit(0); }
 
-namespace {
-
-speise::Extended Whole(std::int64_t value) { return speise::Extended(value); }
-
-}  // namespace
-
 void TForm1::SpinButton1DownClick() {
-  RunHandler([this] { StepField("nb_okno", false, Whole(1)); });
+  RunHandler(
+      [](FormFields& f) { speise::StepField(f, speise::kCarbonationRange, speise::Step::kDown); });
 }
-
 void TForm1::SpinButton1UpClick() {
-  RunHandler([this] { StepField("nb_okno", true, speise::DecimalConstant(47, 1)); });
+  RunHandler(
+      [](FormFields& f) { speise::StepField(f, speise::kCarbonationRange, speise::Step::kUp); });
 }
-
 void TForm1::SpinButton2DownClick() {
-  RunHandler([this] { StepField("tp_okno", false, Whole(5)); });
+  RunHandler(
+      [](FormFields& f) { speise::StepField(f, speise::kTemperatureRange, speise::Step::kDown); });
 }
-
 void TForm1::SpinButton2UpClick() {
-  RunHandler([this] { StepField("tp_okno", true, Whole(22)); });
+  RunHandler(
+      [](FormFields& f) { speise::StepField(f, speise::kTemperatureRange, speise::Step::kUp); });
 }
-
 void TForm1::SpinButton3DownClick() {
-  RunHandler([this] { StepField("vp_okno", false, Whole(1)); });
+  RunHandler(
+      [](FormFields& f) { speise::StepField(f, speise::kVolumeRange, speise::Step::kDown); });
 }
-
 void TForm1::SpinButton3UpClick() {
-  RunHandler([this] { StepField("vp_okno", true, std::nullopt); });
+  RunHandler([](FormFields& f) { speise::StepField(f, speise::kVolumeRange, speise::Step::kUp); });
 }
 
 bool TForm1::event(QEvent* event) {

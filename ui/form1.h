@@ -5,10 +5,12 @@
 
 #include <QMargins>
 #include <QScrollArea>
-#include <optional>
+#include <array>
+#include <cstddef>
 #include <string_view>
+#include <utility>
 
-#include "core/extended.h"
+#include "core/window_table.h"
 
 class QComboBox;
 class QGroupBox;
@@ -21,78 +23,82 @@ class TForm1 : public QScrollArea {
   Q_OBJECT
 
  public:
-  static constexpr QPoint kPosition{247, 115};
+  static constexpr QPoint kPosition{speise::window::kForm.left, speise::window::kForm.top};
   // Outer size, frame and title bar included.
-  static constexpr QSize kOuterSize{739, 732};
+  static constexpr QSize kOuterSize{speise::window::kForm.outer_width,
+                                    speise::window::kForm.outer_height};
 
   explicit TForm1(QWidget* parent = nullptr);
 
   // The edit field with this control name, or nullptr.
   [[nodiscard]] QLineEdit* Field(std::string_view control) const;
+  // The control at this place in the window table.
+  [[nodiscard]] QWidget* Control(std::size_t index) const { return controls_.at(index); }
 
-  // The controls, named as the window's users know them.
-  QLineEdit* OG_BN;
-  QLineEdit* FG_BN;
-  QLineEdit* OG_R;
-  QLineEdit* RFG_R;
-  QLineEdit* RFG_BN;
-  QLineEdit* RAtten;
-  QLineEdit* ZC;
-  QLineEdit* FG_BN_G;
-  QLineEdit* OG_BN_G;
-  QGroupBox* GroupBox1;
-  QLabel* Label1;
-  QLabel* Label2;
-  QGroupBox* GroupBox2;
-  QLabel* Label5;
-  QLabel* Label6;
-  QPushButton* Button1;
-  QLabel* Label3;
-  QLabel* Label4;
-  QGroupBox* GroupBox3;
-  QLabel* Label7;
-  QLineEdit* ZCFw1L;
-  QLabel* Label8;
-  QLabel* Label9;
-  QGroupBox* GroupBox4;
-  QLabel* Label10;
-  QLabel* Label11;
-  QLineEdit* ObRez;
-  QLabel* Label12;
-  QLabel* Label13;
-  QLabel* Label14;
-  QLabel* Label15;
-  QLabel* Label16;
-  QPushButton* Button2;
-  QLabel* Label17;
-  QComboBox* ComboBox1;
-  QLabel* Label18;
-  SpinButton* SpinButton1;
-  QLineEdit* nb_okno;
-  QGroupBox* GroupBox5;
-  QLabel* Label19;
-  SpinButton* SpinButton2;
-  QLineEdit* tp_okno;
-  SpinButton* SpinButton3;
-  QLineEdit* vp_okno;
-  QLabel* Label20;
-  QLabel* Label21;
-  QLabel* Label22;
-  QLabel* Label23;
-  QLineEdit* mr_okno;
-  QLabel* Label24;
-  QLabel* Label25;
-  QLineEdit* vps_okno;
-  QLabel* Label26;
-  QLabel* Label27;
-  QLineEdit* vrdd_okno;
-  QLineEdit* mcdod_okno;
-  QGroupBox* GroupBox6;
-  QLabel* Label28;
-  QLabel* Label29;
-  QLabel* Label30;
-  QLabel* Label31;
-  QLabel* Label32;
+  // The controls, named as the window's users know them, bound from the
+  // window table once it is built.
+  QLineEdit* OG_BN = nullptr;
+  QLineEdit* FG_BN = nullptr;
+  QLineEdit* OG_R = nullptr;
+  QLineEdit* RFG_R = nullptr;
+  QLineEdit* RFG_BN = nullptr;
+  QLineEdit* RAtten = nullptr;
+  QLineEdit* ZC = nullptr;
+  QLineEdit* FG_BN_G = nullptr;
+  QLineEdit* OG_BN_G = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QGroupBox* GroupBox3 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLineEdit* ZCFw1L = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* Label9 = nullptr;
+  QGroupBox* GroupBox4 = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Label11 = nullptr;
+  QLineEdit* ObRez = nullptr;
+  QLabel* Label12 = nullptr;
+  QLabel* Label13 = nullptr;
+  QLabel* Label14 = nullptr;
+  QLabel* Label15 = nullptr;
+  QLabel* Label16 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QLabel* Label17 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QLabel* Label18 = nullptr;
+  SpinButton* SpinButton1 = nullptr;
+  QLineEdit* nb_okno = nullptr;
+  QGroupBox* GroupBox5 = nullptr;
+  QLabel* Label19 = nullptr;
+  SpinButton* SpinButton2 = nullptr;
+  QLineEdit* tp_okno = nullptr;
+  SpinButton* SpinButton3 = nullptr;
+  QLineEdit* vp_okno = nullptr;
+  QLabel* Label20 = nullptr;
+  QLabel* Label21 = nullptr;
+  QLabel* Label22 = nullptr;
+  QLabel* Label23 = nullptr;
+  QLineEdit* mr_okno = nullptr;
+  QLabel* Label24 = nullptr;
+  QLabel* Label25 = nullptr;
+  QLineEdit* vps_okno = nullptr;
+  QLabel* Label26 = nullptr;
+  QLabel* Label27 = nullptr;
+  QLineEdit* vrdd_okno = nullptr;
+  QLineEdit* mcdod_okno = nullptr;
+  QGroupBox* GroupBox6 = nullptr;
+  QLabel* Label28 = nullptr;
+  QLabel* Label29 = nullptr;
+  QLabel* Label30 = nullptr;
+  QLabel* Label31 = nullptr;
+  QLabel* Label32 = nullptr;
 
  public slots:
   void OG_BNChange();
@@ -114,17 +120,22 @@ class TForm1 : public QScrollArea {
 
  private:
   void BuildControls(QWidget* client);
+  void BindControls();
   void SetTabOrder();
   void ConnectHandlers();
   void KeepOuterSizeOnceFramed();
+
+  // Binds a named member to the control the table places at this index.
+  template <typename Widget>
+  void Bind(Widget*& member, std::size_t index);
 
   // Runs a handler; an error that escapes it is reported and the program goes on.
   template <typename Handler>
   void RunHandler(Handler&& handler);
 
-  void GravityChanged(std::string_view gravity, std::string_view density, bool copy_to_reserve);
-  void StepField(std::string_view field, bool up, std::optional<speise::Extended> limit);
-
+  std::array<QWidget*, speise::window::kControls.size()> controls_{};
+  // The edit fields by name, for the calculation's FieldAccess.
+  std::array<std::pair<std::string_view, QLineEdit*>, speise::window::kFieldCount> fields_{};
   QWidget* client_ = nullptr;
   bool activated_once_ = false;
   QMargins frame_;

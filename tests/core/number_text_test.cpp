@@ -120,7 +120,12 @@ TEST(ReadNumber, MessageRepeatsTheWholeTextUnchanged) {
       {"2,5", "'2,5' is not a valid floating point value"},
       {"1e4999", "'1e4999' is not a valid floating point value"},
       {"gęstość", "'gęstość' is not a valid floating point value"},
-      {std::string("1\0" "2", 3), std::string("'1\0" "2' is not a valid floating point value", 41)},
+      {std::string("1\0"
+                   "2",
+                   3),
+       std::string("'1\0"
+                   "2' is not a valid floating point value",
+                   41)},
   };
   const ScopedDecimalSeparator separator('.');
   for (const auto& [text, message] : rows) {

@@ -11,56 +11,38 @@
 
 #include "core/decimal_separator.h"
 #include "core/errors.h"
+#include "tests/core/recording_fields.h"
 
 namespace speise {
 namespace {
 
-// Fields held as texts; every call is recorded in order.
-class RecordingFields final : public FieldAccess {
- public:
-  RecordingFields() {
-    texts_ = {{"OG_BN", "12"},   {"FG_BN", "3"},    {"nb_okno", "2.5"}, {"tp_okno", "20"},
-              {"vp_okno", "20"}, {"OG_R", "12"},    {"vrdd_okno", "0"}, {"mcdod_okno", "0"},
-              {"RFG_BN", "old"}, {"RAtten", "old"}, {"RFG_R", "old"},   {"ZCFw1L", "old"},
-              {"ZC", "old"},     {"ObRez", "old"},  {"mr_okno", "old"}, {"vps_okno", "old"}};
-  }
-
-  std::string ReadField(std::string_view control) override {
-    trace.push_back("read " + std::string(control));
-    return texts_.at(std::string(control));
-  }
-  void WriteField(std::string_view control, std::string_view text) override {
-    trace.push_back("write " + std::string(control) + " " + std::string(text));
-    texts_.at(std::string(control)) = std::string(text);
-  }
-  void ShowNotice(std::string_view text, std::string_view caption) override {
-    trace.push_back("notice " + std::string(caption) + " | " + std::string(text));
-  }
-
-  RecordingFields& Set(const std::string& control, const std::string& text) {
-    texts_.at(control) = text;
-    return *this;
-  }
-  [[nodiscard]] const std::string& Text(const std::string& control) const {
-    return texts_.at(control);
-  }
-  [[nodiscard]] long Count(const std::string& prefix) const {
-    return std::count_if(trace.begin(), trace.end(),
-                         [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
-  }
-  // The calls after the last write of ZC, for the end of a long run.
-  [[nodiscard]] std::vector<std::string> TraceAfterLastZC() const {
-    auto last = std::find_if(trace.rbegin(), trace.rend(), [](const std::string& line) {
-      return line.rfind("write ZC ", 0) == 0;
-    });
-    return {last.base() - 1, trace.end()};
-  }
-
-  std::vector<std::string> trace;
-
- private:
-  std::map<std::string, std::string, std::less<>> texts_;
+// The worked example's inputs, and stale texts in the result fields.
+struct ExampleFields : RecordingFields {
+  ExampleFields()
+      : RecordingFields({{"OG_BN", "12"},
+                         {"FG_BN", "3"},
+                         {"nb_okno", "2.5"},
+                         {"tp_okno", "20"},
+                         {"vp_okno", "20"},
+                         {"OG_R", "12"},
+                         {"vrdd_okno", "0"},
+                         {"mcdod_okno", "0"},
+                         {"RFG_BN", "old"},
+                         {"RAtten", "old"},
+                         {"RFG_R", "old"},
+                         {"ZCFw1L", "old"},
+                         {"ZC", "old"},
+                         {"ObRez", "old"},
+                         {"mr_okno", "old"},
+                         {"vps_okno", "old"}}) {}
 };
+
+// The calls after the last write of ZC, for the end of a long run.
+std::vector<std::string> TraceAfterLastZC(const RecordingFields& fields) {
+  auto last = std::find_if(fields.trace.rbegin(), fields.trace.rend(),
+                           [](const std::string& line) { return line.rfind("write ZC ", 0) == 0; });
+  return {last.base() - 1, fields.trace.end()};
+}
 
 const std::vector<std::string> kFiveReads = {"read OG_BN", "read FG_BN", "read nb_okno",
                                              "read tp_okno", "read vp_okno"};
@@ -82,7 +64,7 @@ const std::string kRangeWarningLine =
 
 TEST(ReserveCalculation, WorkedExampleCompletesWithTheFullTrace) {
   const ScopedDecimalSeparator separator('.');
-  RecordingFields fields;
+  ExampleFields fields;
   ReserveCalculation(fields);
   EXPECT_EQ(fields.trace,
             Concat(kFiveReads,
@@ -94,7 +76,7 @@ TEST(ReserveCalculation, WorkedExampleCompletesWithTheFullTrace) {
 
 TEST(ReserveCalculation, WorkedExampleUnderACommaShowsCommas) {
   const ScopedDecimalSeparator separator(',');
-  RecordingFields fields;
+  ExampleFields fields;
   fields.Set("nb_okno", "2,5");
   ReserveCalculation(fields);
   EXPECT_EQ(fields.Text("RFG_BN"), "4,7");
@@ -144,7 +126,7 @@ TEST(ReserveCalculation, CompletedRunsGiveTheirOutputs) {
   };
   for (const OutputsRow& row : rows) {
     SCOPED_TRACE(row.name);
-    RecordingFields fields;
+    ExampleFields fields;
     for (const auto& [control, text] : row.inputs) fields.Set(control, text);
     ReserveCalculation(fields);
     for (const auto& [control, text] : row.outputs)
@@ -156,14 +138,15 @@ TEST(ReserveCalculation, CompletedRunsGiveTheirOutputs) {
 TEST(ReserveCalculation, PassCountsDecideConvergence) {
   const ScopedDecimalSeparator separator('.');
   struct Row {
+    const char* final_gravity;
     const char* level;
     long zc_writes;
   };
-  for (const Row row : {Row{"2.5", 19}, Row{"2.45", 177}}) {
-    RecordingFields fields;
-    fields.Set("FG_BN", row.level == std::string("2.5") ? "11" : "11.3").Set("nb_okno", row.level);
+  for (const Row row : {Row{"11", "2.5", 19}, Row{"11.3", "2.45", 177}}) {
+    ExampleFields fields;
+    fields.Set("FG_BN", row.final_gravity).Set("nb_okno", row.level);
     ReserveCalculation(fields);
-    EXPECT_EQ(fields.Count("write ZC "), row.zc_writes) << row.level;
+    EXPECT_EQ(fields.Count("write ZC "), row.zc_writes) << row.final_gravity << " " << row.level;
     EXPECT_EQ(fields.Count("notice"), 0);
   }
 }
@@ -173,7 +156,7 @@ TEST(ReserveCalculation, GravityNoticeEndsTheRunAfterTheFiveReads) {
   const std::pair<const char*, const char*> gravities[] = {
       {"0", "0"}, {"12", "12"}, {"12", "12.1"}};
   for (const auto& [og, fg] : gravities) {
-    RecordingFields fields;
+    ExampleFields fields;
     fields.Set("OG_BN", og).Set("FG_BN", fg);
     ReserveCalculation(fields);
     EXPECT_EQ(fields.trace, Concat(kFiveReads, {kGravityNoticeLine})) << og << " " << fg;
@@ -182,7 +165,7 @@ TEST(ReserveCalculation, GravityNoticeEndsTheRunAfterTheFiveReads) {
 
 TEST(ReserveCalculation, EarlyStopAfterTheResidualExtract) {
   const ScopedDecimalSeparator separator('.');
-  RecordingFields fields;
+  ExampleFields fields;
   fields.Set("OG_BN", "0").Set("FG_BN", "-1");
   ReserveCalculation(fields);
   EXPECT_EQ(fields.trace, Concat(kFiveReads, {"write RFG_BN -0.91"}));
@@ -191,7 +174,7 @@ TEST(ReserveCalculation, EarlyStopAfterTheResidualExtract) {
 
 TEST(ReserveCalculation, RangeWarningComesFirstAndTheRunGoesOn) {
   const ScopedDecimalSeparator separator('.');
-  RecordingFields fields;
+  ExampleFields fields;
   fields.Set("OG_BN", "25.1");
   ReserveCalculation(fields);
   ASSERT_GT(fields.trace.size(), 6U);
@@ -207,12 +190,12 @@ TEST(ReserveCalculation, ConvergenceNoticeOnPass201LeavesLaterOutputsUntouched) 
     const char* last_zc;
   };
   for (const Row row : {Row{"2.5", "28886.14"}, Row{"2.46", "5217.68"}}) {
-    RecordingFields fields;
+    ExampleFields fields;
     fields.Set("FG_BN", "11.3").Set("nb_okno", row.level);
     ReserveCalculation(fields);
     EXPECT_EQ(fields.Count("write ZC "), 201);
     EXPECT_EQ(
-        fields.TraceAfterLastZC(),
+        TraceAfterLastZC(fields),
         (std::vector<std::string>{std::string("write ZC ") + row.last_zc, kConvergenceNoticeLine}));
     for (const char* untouched : {"ObRez", "mr_okno", "vps_okno"}) {
       EXPECT_EQ(fields.Text(untouched), "old");
@@ -224,7 +207,7 @@ TEST(ReserveCalculation, ConvergenceNoticeOnPass201LeavesLaterOutputsUntouched) 
 
 TEST(ReserveCalculation, FastGrowingPassesEndInTheRoundingErrorOnPass83) {
   const ScopedDecimalSeparator separator('.');
-  RecordingFields fields;
+  ExampleFields fields;
   fields.Set("FG_BN", "11.5");
   EXPECT_THROW(ReserveCalculation(fields), EInvalidOp);
   EXPECT_EQ(fields.Text("ZCFw1L"), "4.2");
@@ -236,7 +219,7 @@ TEST(ReserveCalculation, FastGrowingPassesEndInTheRoundingErrorOnPass83) {
 TEST(ReserveCalculation, EmptyReserveGravityGetsAReadableDefault) {
   for (const char separator : {'.', ','}) {
     const ScopedDecimalSeparator scoped(separator);
-    RecordingFields fields;
+    ExampleFields fields;
     fields.Set("OG_R", "").Set("nb_okno", separator == '.' ? "2.5" : "2,5");
     ReserveCalculation(fields);
     const std::string minimal = std::string("0") + separator + "001";
@@ -273,7 +256,7 @@ TEST(ReserveCalculation, UnreadableTextStopsAtItsReadKeepingEarlierWrites) {
     for (const UnreadableRow& row : rows) {
       if (text.empty() && std::string(row.control) == "OG_R") continue;  // empty gets the default
       SCOPED_TRACE(std::string(row.control) + " holding '" + text + "'");
-      RecordingFields fields;
+      ExampleFields fields;
       fields.Set(row.control, text);
       try {
         ReserveCalculation(fields);
@@ -293,17 +276,17 @@ TEST(ReserveCalculation, UnreadableTextStopsAtItsReadKeepingEarlierWrites) {
 
 TEST(ReserveCalculation, ReadsComeBeforeTheChecks) {
   const ScopedDecimalSeparator separator('.');
-  RecordingFields unreadable;
+  ExampleFields unreadable;
   unreadable.Set("OG_BN", "0").Set("FG_BN", "0").Set("tp_okno", "abc");
   EXPECT_THROW(ReserveCalculation(unreadable), EConvertError);
   EXPECT_EQ(unreadable.Count("notice"), 0);
 
-  RecordingFields hot;
+  ExampleFields hot;
   hot.Set("OG_BN", "0").Set("FG_BN", "0").Set("tp_okno", "1e200");
   EXPECT_THROW(ReserveCalculation(hot), EOverflow);  // the carbonation increase, step 6
   EXPECT_EQ(hot.Count("notice"), 0);
 
-  RecordingFields beyond;
+  ExampleFields beyond;
   beyond.Set("vp_okno", "1e400");
   EXPECT_THROW(ReserveCalculation(beyond), EOverflow);
   EXPECT_EQ(beyond.Count("write"), 0);
@@ -311,7 +294,7 @@ TEST(ReserveCalculation, ReadsComeBeforeTheChecks) {
 
 TEST(ReserveCalculation, HugeGravityWarnsThenFailsAtTheFirstRounding) {
   const ScopedDecimalSeparator separator('.');
-  RecordingFields fields;
+  ExampleFields fields;
   fields.Set("OG_BN", "1e18");
   EXPECT_THROW(ReserveCalculation(fields), EInvalidOp);
   EXPECT_EQ(fields.trace, Concat(kFiveReads, {kRangeWarningLine}));

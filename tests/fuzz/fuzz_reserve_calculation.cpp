@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const speise::EConvertError&) {
   } catch (const speise::EMathError&) {
   }
-  Check(fields.sucrose_writes <= speise::kMaxReservePasses + 1);
+  Check(fields.sucrose_writes <= speise::kMaxReservePasses);
   Check(fields.notices <= 2);
   return 0;
 }
