@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/control_names.h"
 #include "core/decimal_separator.h"
 #include "core/field_access.h"
 #include "core/number_text.h"
@@ -98,27 +99,27 @@ BENCHMARK(BM_RoundTo);
 class TextFields final : public speise::FieldAccess {
  public:
   explicit TextFields(std::string_view final_gravity)
-      : texts_{{{"OG_BN", "12"},
-                {"FG_BN", std::string(final_gravity)},
-                {"nb_okno", "2.5"},
-                {"tp_okno", "20"},
-                {"vp_okno", "20"},
-                {"OG_R", "12"},
-                {"vrdd_okno", "0"},
-                {"ZC", ""},
-                {"RFG_BN", ""},
-                {"RAtten", ""},
-                {"RFG_R", ""},
-                {"ZCFw1L", ""},
-                {"ObRez", ""},
-                {"mr_okno", ""},
-                {"vps_okno", ""},
-                {"mcdod_okno", ""}}} {}
+      : texts_{{{speise::controls::OG_BN, "12"},
+                {speise::controls::FG_BN, std::string(final_gravity)},
+                {speise::controls::nb_okno, "2.5"},
+                {speise::controls::tp_okno, "20"},
+                {speise::controls::vp_okno, "20"},
+                {speise::controls::OG_R, "12"},
+                {speise::controls::vrdd_okno, "0"},
+                {speise::controls::ZC, ""},
+                {speise::controls::RFG_BN, ""},
+                {speise::controls::RAtten, ""},
+                {speise::controls::RFG_R, ""},
+                {speise::controls::ZCFw1L, ""},
+                {speise::controls::ObRez, ""},
+                {speise::controls::mr_okno, ""},
+                {speise::controls::vps_okno, ""},
+                {speise::controls::mcdod_okno, ""}}} {}
 
   std::string ReadField(std::string_view control) override { return Find(control); }
   void WriteField(std::string_view control, std::string_view text) override {
     Find(control).assign(text);
-    if (record_sucrose && control == "ZC") shown_sucrose.emplace_back(text);
+    if (record_sucrose && control == speise::controls::ZC) shown_sucrose.emplace_back(text);
   }
   void ShowNotice(std::string_view, std::string_view) override {}
 
@@ -202,6 +203,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  speise::SetUpArithmetic();
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

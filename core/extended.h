@@ -9,6 +9,8 @@
 #include "core/extended_x87.h"
 #endif
 
+#include "core/extended_concept.h"
+
 namespace speise {
 
 #if defined(SPEISE_SOFT_EXTENDED)
@@ -16,5 +18,18 @@ using Extended = SoftExtended;
 #else
 using Extended = X87Extended;
 #endif
+
+static_assert(ExtendedArithmetic<Extended>);
+
+// Sets up the processor's arithmetic for the whole run: the x87 unit rounds
+// every operation to a 64-bit significand, to nearest. Linux starts processes
+// so, Windows at 53 bits, which would quietly make every result a double.
+// Every program that uses the core calls this once at start, before any
+// number is read, computed or shown; it does nothing for the software type.
+inline void SetUpArithmetic() noexcept {
+#if !defined(SPEISE_SOFT_EXTENDED)
+  X87Extended::SetPrecisionAndRounding();
+#endif
+}
 
 }  // namespace speise

@@ -12,14 +12,6 @@
 namespace speise {
 namespace {
 
-#if !defined(SPEISE_SOFT_EXTENDED)
-// Before any number is read or shown: the arithmetic settings for the whole run.
-const bool kArithmeticSet = [] {
-  Extended::SetPrecisionAndRounding();
-  return true;
-}();
-#endif
-
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // floor(log2 |x|) of a non-zero value.

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "core/extended.h"
 #include "ui/appearance.h"
 #include "ui/application_title.h"
 #include "ui/form1.h"
 #include "ui/locale_separator.h"
 
 int main(int argc, char* argv[]) {
+  speise::SetUpArithmetic();
   // Positions, sizes and font heights are pixels on every screen.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication application(argc, argv);

@@ -3,8 +3,10 @@
 #include <map>
 #include <string>
 
+#include "core/control_names.h"
 #include "core/decimal_separator.h"
 #include "core/errors.h"
+#include "core/extended.h"
 #include "core/field_access.h"
 #include "core/formulas.h"
 #include "core/number_text.h"
@@ -20,9 +22,13 @@ class Fields final : public speise::FieldAccess {
     texts[std::string(control)] = text;
   }
   void ShowNotice(std::string_view, std::string_view) override { ++notices; }
-  std::map<std::string, std::string> texts = {{"OG_BN", "12"}, {"FG_BN", "3"},   {"nb_okno", "2,5"},
-                                              {"tp_okno", "20"}, {"vp_okno", "20"}, {"OG_R", "12"},
-                                              {"vrdd_okno", "0"}};
+  std::map<std::string, std::string> texts = {{std::string(speise::controls::OG_BN), "12"},
+                                              {std::string(speise::controls::FG_BN), "3"},
+                                              {std::string(speise::controls::nb_okno), "2,5"},
+                                              {std::string(speise::controls::tp_okno), "20"},
+                                              {std::string(speise::controls::vp_okno), "20"},
+                                              {std::string(speise::controls::OG_R), "12"},
+                                              {std::string(speise::controls::vrdd_okno), "0"}};
   int notices = 0;
 };
 
@@ -38,6 +44,7 @@ void Expect(bool condition, const char* what) {
 }  // namespace
 
 int main() {
+  speise::SetUpArithmetic();
   speise::SetDecimalSeparatorFromLocaleSymbol(",");
   const double value = speise::StoreDouble(speise::ReadNumber("2,675"));
   Expect(speise::ShowNumber(speise::RoundTo(speise::Extended(value), 2)) == "2,67", "RoundTo");
@@ -57,7 +64,9 @@ int main() {
   }
   Fields fields;
   speise::ReserveCalculation(fields);
-  Expect(fields.texts["mcdod_okno"] == "137" && fields.texts["ZC"] == "137,42", "calculation");
+  Expect(fields.texts[std::string(speise::controls::mcdod_okno)] == "137" &&
+             fields.texts[std::string(speise::controls::ZC)] == "137,42",
+         "calculation");
   Expect(speise::StyleCarbonationList().size() == 98, "style list");
   {
     const speise::ScopedDecimalSeparator separator('.');

@@ -43,8 +43,10 @@ TEST(ExtendedPrecision, KeepsSixtyFourBitsAndNoMore) {
   EXPECT_EQ((odd + Pow2(-64)).Bits().significand, 0x8000000000000002ULL);
 }
 
-#if !defined(SPEISE_SOFT_EXTENDED)
 TEST(ExtendedPrecision, StartUpSettingsUndoA53BitUnit) {
+#if defined(SPEISE_SOFT_EXTENDED)
+  GTEST_SKIP() << "the software type has no precision control to undo";
+#else
   volatile double tiny = std::ldexp(1.0, -63);  // kept from constant folding
   std::uint16_t control = 0;
   asm volatile("fnstcw %0" : "=m"(control));
@@ -55,8 +57,8 @@ TEST(ExtendedPrecision, StartUpSettingsUndoA53BitUnit) {
   EXPECT_TRUE(lost_at_53);  // the fault that the settings guard against
   EXPECT_NE(Whole(1) + Extended(tiny), Whole(1));
   asm volatile("fldcw %0" : : "m"(control));
-}
 #endif
+}
 
 TEST(ExtendedPrecision, DivisionAndMultiplicationRoundOnce) {
   // 1/3 to 64 bits: 0xAAAA...AAAB (rounded up, since the rest is 2/3 of a unit).
@@ -130,29 +132,58 @@ TEST(ExtendedWhole, RoundsToNearestWholeTiesToEven) {
   EXPECT_EQ(below.RoundedToWhole(), Extended(std::uint64_t{1} << 63));
 }
 
+// Bits worked out with exact rational arithmetic, rounded to 64 bits with
+// ties to even: the nearest extended value, or for a scaling the value of
+// its rounded factors applied in turn.
+struct PinnedRow {
+  const char* what;
+  Extended (*value)();
+  ExtendedBits bits;
+};
+const PinnedRow kPinned[] = {
+    {"10^27", [] { return PowerOfTen(27); }, {0x4058, 0xCECB8F27F4200F3AULL}},
+    {"10^31", [] { return PowerOfTen(31); }, {0x4065, 0xFC6F7C4045812296ULL}},
+    {"0.1", [] { return DecimalConstant(1, 1); }, {0x3FFB, 0xCCCCCCCCCCCCCCCDULL}},
+    {"4.7", [] { return DecimalConstant(47, 1); }, {0x4001, 0x9666666666666666ULL}},
+    {"0.00001695", [] { return DecimalConstant(1695, 8); }, {0x3FEF, 0x8E2FD90B9F707330ULL}},
+    {"-0.10054", [] { return DecimalConstant(-10054, 5); }, {0xBFFB, 0xCDE7EA5F84CAD57CULL}},
+    {"1 * 10^40", [] { return ScaleByPowerOfTen(Whole(1), 40); }, {0x4083, 0xEB194F8E1AE525FDULL}},
+    {"1 * 10^480",
+     [] { return ScaleByPowerOfTen(Whole(1), 480); },
+     {0x4639, 0xB83ED8DC0795A262ULL}},
+    {"1 * 10^4608",
+     [] { return ScaleByPowerOfTen(Whole(1), 4608); },
+     {0x7BCA, 0xAE3511626ED559F0ULL}},
+};
+
 TEST(PowerOfTen, ConstantsAreTheNearestExtendedValues) {
-#if !defined(SPEISE_SOFT_EXTENDED)
-  // The compiler rounds long double literals correctly: an independent check.
-  const auto bits_of = [](long double value) {
-    unsigned char raw[sizeof(long double)];
-    std::memcpy(raw, &value, sizeof value);
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, raw, 8);
-    std::memcpy(&bits.sign_exponent, raw + 8, 2);
-    return bits;
-  };
-  EXPECT_EQ(PowerOfTen(27).Bits(), bits_of(1e27L));
-  EXPECT_EQ(PowerOfTen(31).Bits(), bits_of(1e31L));
-  EXPECT_EQ(ScaleByPowerOfTen(Whole(1), 4608).Bits(), bits_of(1e4608L));
-  EXPECT_EQ(ScaleByPowerOfTen(Whole(1), 480).Bits(), bits_of(1e480L));
-  EXPECT_EQ(DecimalConstant(1695, 8).Bits(), bits_of(0.00001695L));
-  EXPECT_EQ(DecimalConstant(-10054, 5).Bits(), bits_of(-0.10054L));
-  EXPECT_EQ(DecimalConstant(1, 1).Bits(), bits_of(0.1L));
-  EXPECT_EQ(DecimalConstant(47, 1).Bits(), bits_of(4.7L));
-#endif
+  for (const PinnedRow& row : kPinned) EXPECT_EQ(row.value().Bits(), row.bits) << row.what;
   // 10^27 = 5^27 * 2^27 with 5^27 < 2^64: exact; 10^28 is not.
   EXPECT_EQ(PowerOfTen(27) / PowerOfTen(26), Whole(10));
   EXPECT_EQ(PowerOfTen(1).Bits(), (ExtendedBits{0x4002, 0xA000000000000000ULL}));
+}
+
+// A second, independent source for the same bits: the compiler rounds long
+// double literals correctly where long double is the x87 format.
+TEST(PowerOfTen, PinnedBitsAgreeWithTheCompilersLiterals) {
+  if constexpr (std::numeric_limits<long double>::digits != 64) {
+    GTEST_SKIP() << "long double is not the 80-bit format here";
+  } else {
+    const auto bits_of = [](long double value) {
+      unsigned char raw[sizeof(long double)];
+      std::memcpy(raw, &value, sizeof value);
+      ExtendedBits bits;
+      std::memcpy(&bits.significand, raw, 8);
+      std::memcpy(&bits.sign_exponent, raw + 8, 2);
+      return bits;
+    };
+    const long double literals[] = {1e27L,     1e31L, 0.1L,   4.7L,   0.00001695L,
+                                    -0.10054L, 1e40L, 1e480L, 1e4608L};
+    static_assert(std::size(literals) == std::size(kPinned));
+    for (std::size_t i = 0; i < std::size(kPinned); ++i) {
+      EXPECT_EQ(bits_of(literals[i]), kPinned[i].bits) << kPinned[i].what;
+    }
+  }
 }
 
 TEST(PowerOfTen, AppliesThreeRoundedFactorsAndOverflowsBeyondRange) {
@@ -163,8 +194,6 @@ TEST(PowerOfTen, AppliesThreeRoundedFactorsAndOverflowsBeyondRange) {
   EXPECT_THROW((void)ScaleByPowerOfTen(Whole(0), 5120), EOverflow);
   EXPECT_THROW((void)ScaleByPowerOfTen(Whole(0), -5120), EOverflow);
   EXPECT_NO_THROW((void)ScaleByPowerOfTen(Whole(0), -5119));
-  // 10^40 as 10^8 * 10^32, each rounded.
-  EXPECT_EQ(ScaleByPowerOfTen(Whole(1), 40), PowerOfTen(8) * ScaleByPowerOfTen(Whole(1), 32));
 }
 
 }  // namespace

@@ -143,9 +143,13 @@ TEST(ReadNumber, RoundsTwiceLikeEveryFieldRead) {
   // 64 bits, then 53: one unit below the double nearest to the text.
   EXPECT_EQ(ReadDouble("614.530462"), std::nextafter(614.530462, 0.0));
   EXPECT_EQ(ShowNumber(Extended(ReadDouble("614.530462"))), "614.530462");
-  // Up to 19 digits the mantissa is exact; the 20th rounds.
+  // Up to 19 digits the mantissa is exact; from the 20th each step rounds.
   EXPECT_EQ(ReadNumber("18446744073709551615"), Extended(std::uint64_t{18446744073709551615ULL}));
   EXPECT_EQ(ReadNumber("9223372036854775807"), Extended(std::int64_t{9223372036854775807LL}));
+  // 22 digits, rounded at each step: 324 below the text, where the value
+  // nearest to it would lie 188 above (bits from an exact rational model).
+  EXPECT_EQ(ReadNumber("5453956968350827310916").Bits(),
+            (ExtendedBits{0x4047, 0x93D46DC334D0B737ULL}));
 }
 
 TEST(ReadNumber, LongTextsAreReadOrRefusedNeverMisread) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/control_names.h"
 #include "core/decimal_separator.h"
 #include "core/errors.h"
 #include "core/field_access.h"
@@ -20,8 +21,10 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-constexpr std::array<std::string_view, 7> kInputs = {"OG_BN",   "FG_BN", "nb_okno",  "tp_okno",
-                                                     "vp_okno", "OG_R",  "vrdd_okno"};
+constexpr std::array<std::string_view, 7> kInputs = {
+    speise::controls::OG_BN,    speise::controls::FG_BN,   speise::controls::nb_okno,
+    speise::controls::tp_okno,  speise::controls::vp_okno, speise::controls::OG_R,
+    speise::controls::vrdd_okno};
 
 class Fields final : public speise::FieldAccess {
  public:
@@ -31,8 +34,9 @@ class Fields final : public speise::FieldAccess {
     return found->second;
   }
   void WriteField(std::string_view control, std::string_view text) override {
-    Check(control != "OG_BN" && control != "FG_BN" && control != "vrdd_okno");
-    if (control == "ZC") ++sucrose_writes;
+    Check(control != speise::controls::OG_BN && control != speise::controls::FG_BN &&
+          control != speise::controls::vrdd_okno);
+    if (control == speise::controls::ZC) ++sucrose_writes;
     texts[std::string(control)] = text;
   }
   void ShowNotice(std::string_view, std::string_view) override { ++notices; }
@@ -43,6 +47,11 @@ class Fields final : public speise::FieldAccess {
 };
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  speise::SetUpArithmetic();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -64,8 +64,6 @@ QStringList ConvertErrorsFrom(const QString& text, qsizetype first_length) {
 
 // The worked example's results, in the order the calculation writes them,
 // and the texts those fields hold at start-up.
-const std::vector<const char*> kResultFields = {"RFG_BN", "RAtten",  "RFG_R",    "ZCFw1L",    "ZC",
-                                                "ObRez",  "mr_okno", "vps_okno", "mcdod_okno"};
 const std::vector<const char*> kWorkedResults = {"4.7", "60.8", "7.3",  "76.5", "137.42",
                                                  "1.8", "1882", "21.8", "137"};
 const std::vector<const char*> kStartResults = {"", "", "", "", "", "", "", "", "0"};
@@ -73,7 +71,7 @@ const std::vector<const char*> kStartResults = {"", "", "", "", "", "", "", "", 
 // The first `written` results of the worked example, the rest as at start-up.
 QStringList ResultsWrittenUpTo(int written) {
   QStringList texts;
-  for (std::size_t i = 0; i < kResultFields.size(); ++i) {
+  for (std::size_t i = 0; i < form_test::kResultFields.size(); ++i) {
     texts << (static_cast<int>(i) < written ? Shown(kWorkedResults[i]) : Shown(kStartResults[i]));
   }
   return texts;
@@ -117,11 +115,7 @@ class AdversarialInputTest : public QObject {
   QLineEdit* Edit(const QString& name) { return form_->findChild<QLineEdit*>(name); }
   QLineEdit* Edit(const char* name) { return Edit(QString::fromLatin1(name)); }
 
-  QStringList Results() {
-    QStringList texts;
-    for (const char* name : kResultFields) texts << Edit(name)->text();
-    return texts;
-  }
+  QStringList Results() { return form_test::ResultTexts(*form_); }
 
   static QStringList Described(const BoxRecorder& boxes) {
     QStringList seen;
@@ -167,9 +161,8 @@ class AdversarialInputTest : public QObject {
 
   // The worked example typed in; every other input keeps its start text.
   void init() {
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_ = form_test::ShowActiveForm();
+    QVERIFY(form_->isActiveWindow());
     BoxRecorder boxes;
     SelectAllAndType(form_->OG_BN, QStringLiteral("12"));
     SelectAllAndType(form_->FG_BN, QStringLiteral("3"));
@@ -350,12 +343,7 @@ class AdversarialInputTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QApplication application(argc, argv);
-  ReadDecimalSeparatorFromSystemLocale();
-  SetUpAppearance();
-  AdversarialInputTest test;
-  return QTest::qExec(&test, argc, argv);
+  return form_test::RunWindowTest<AdversarialInputTest>(argc, argv);
 }
 
 #include "adversarial_input_test.moc"

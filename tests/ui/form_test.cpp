@@ -54,23 +54,14 @@ class FormTest : public QObject {
     QTest::keyClicks(edit, keys);
   }
 
-  // The texts of the ten result fields, in the order the calculation writes them.
-  QStringList Results() {
-    QStringList texts;
-    for (const char* name : {"RFG_BN", "RAtten", "RFG_R", "ZCFw1L", "ZC", "ObRez", "mr_okno",
-                             "vps_okno", "mcdod_okno"}) {
-      texts << Edit(name)->text();
-    }
-    return texts;
-  }
+  QStringList Results() { return form_test::ResultTexts(*form_); }
 
  private slots:
   void initTestCase() { form_test::PrepareProcess(); }
 
   void init() {
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_ = form_test::ShowActiveForm();
+    QVERIFY(form_->isActiveWindow());
   }
 
   void cleanup() { form_.reset(); }
@@ -570,13 +561,6 @@ class FormTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QApplication application(argc, argv);
-  ReadDecimalSeparatorFromSystemLocale();
-  SetUpAppearance();
-  FormTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return form_test::RunWindowTest<FormTest>(argc, argv); }
 
 #include "form_test.moc"

@@ -3,13 +3,24 @@
 // the spin arrows, and a quieter log on the offscreen platform.
 #pragma once
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QtGlobal>
+#include <array>
+#include <memory>
+#include <string_view>
 
+#include "core/control_names.h"
 #include "core/decimal_separator.h"
+#include "core/extended.h"
+#include "ui/appearance.h"
 #include "ui/application_title.h"
+#include "ui/form1.h"
+#include "ui/locale_separator.h"
 #include "ui/spin_button.h"
 
 namespace form_test {
@@ -43,6 +54,26 @@ inline void InstallQuietLog() {
   PreviousLogHandler() = qInstallMessageHandler(QuietOffscreenNotes);
 }
 
+// The result fields, in the order the calculation writes them.
+inline constexpr std::array<std::string_view, 9> kResultFields = {
+    speise::controls::RFG_BN,  speise::controls::RAtten,   speise::controls::RFG_R,
+    speise::controls::ZCFw1L,  speise::controls::ZC,       speise::controls::ObRez,
+    speise::controls::mr_okno, speise::controls::vps_okno, speise::controls::mcdod_okno};
+
+inline QStringList ResultTexts(const TForm1& form) {
+  QStringList texts;
+  for (std::string_view name : kResultFields) texts << form.Field(name)->text();
+  return texts;
+}
+
+// A new Form1, shown and active, as the user first sees it.
+inline std::unique_ptr<TForm1> ShowActiveForm() {
+  auto form = std::make_unique<TForm1>();
+  form->show();
+  if (!QTest::qWaitForWindowActive(form.get())) qWarning("Form1 did not become active");
+  return form;
+}
+
 // Once per test process: the separator the locale under test must give, the
 // title the reports carry, and the quieter log.
 inline void PrepareProcess() {
@@ -51,6 +82,18 @@ inline void PrepareProcess() {
   QCOMPARE(speise::DecimalSeparator(), expected.front());
   SetApplicationTitle(kTitle);
   InstallQuietLog();
+}
+
+// The program's start-up, then the test object's slots.
+template <typename Test>
+int RunWindowTest(int argc, char* argv[]) {
+  speise::SetUpArithmetic();
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QApplication application(argc, argv);
+  ReadDecimalSeparatorFromSystemLocale();
+  SetUpAppearance();
+  Test test;
+  return QTest::qExec(&test, argc, argv);
 }
 
 }  // namespace form_test

@@ -39,7 +39,8 @@ class MessageTextTest : public QObject {
                             << QByteArray("Floating point overflow.");
     QTest::newRow("digit") << QByteArray("code 7") << QByteArray("code 7.");
     QTest::newRow("question mark") << QByteArray("why?") << QByteArray("why?.");
-    QTest::newRow("Polish letter, a byte above 127") << QByteArray("błąd") << QByteArray("błąd.");
+    QTest::newRow("Polish letter, a byte above 127")
+        << QByteArray("zły znak ą") << QByteArray("zły znak ą.");
     QTest::newRow("slash, just above the full stop") << QByteArray("a/") << QByteArray("a/.");
     QTest::newRow("full stop") << QByteArray("done.") << QByteArray("done.");
     QTest::newRow("exclamation") << QByteArray("stop!") << QByteArray("stop!");
