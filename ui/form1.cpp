@@ -12,6 +12,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/accessible_names.h"
 #include "core/errors.h"
 #include "core/live_handlers.h"
 #include "core/reserve_calculation.h"
@@ -56,6 +57,8 @@ QLabel* MakeLabel(QWidget* parent, const window::Control& spec) {
 QLineEdit* MakeEdit(QWidget* parent, const window::Control& spec) {
   auto* edit = new QLineEdit(FromUtf8(spec.text), parent);
   edit->setReadOnly(spec.access == window::Access::kReadOnly);
+  // Named for screen readers by the label beside it, with its unit.
+  edit->setAccessibleName(QString::fromStdString(window::AccessibleName(spec)));
   // A field takes whatever is typed or pasted, however long; Qt cuts at 32767.
   edit->setMaxLength(std::numeric_limits<int>::max());
   if (spec.colour != window::Colour::kWindow) {
@@ -85,6 +88,13 @@ QComboBox* MakeStyleList(QWidget* parent) {
   return combo;
 }
 
+SpinButton* MakeSpinButton(QWidget* parent, const window::Control& spec) {
+  auto* spin = new SpinButton(parent);
+  spin->SetArrowNames(QString::fromStdString(window::SpinArrowName(spec, true)),
+                      QString::fromStdString(window::SpinArrowName(spec, false)));
+  return spin;
+}
+
 QWidget* MakeControl(QWidget* parent, const window::Control& spec) {
   switch (spec.kind) {
     case window::ControlKind::kLabel:
@@ -100,7 +110,7 @@ QWidget* MakeControl(QWidget* parent, const window::Control& spec) {
     case window::ControlKind::kSpinButton:
       break;
   }
-  return new SpinButton(parent);
+  return MakeSpinButton(parent, spec);
 }
 
 }  // namespace

@@ -7,12 +7,31 @@
 #include <QPolygon>
 
 #include "ui/cancel_mode.h"
+#include "ui/spin_button_accessible.h"
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
+  InstallSpinButtonAccessibility();
   setFocusPolicy(Qt::NoFocus);
   // The classic timeline needs the ticks on time, not coalesced.
   repeat_timer_.setTimerType(Qt::PreciseTimer);
   connect(&repeat_timer_, &QTimer::timeout, this, &SpinButton::RepeatTick);
+}
+
+void SpinButton::SetArrowNames(const QString& up, const QString& down) {
+  up_name_ = up;
+  down_name_ = down;
+}
+
+QString SpinButton::ArrowName(Arrow arrow) const {
+  switch (arrow) {
+    case Arrow::kUp:
+      return up_name_;
+    case Arrow::kDown:
+      return down_name_;
+    case Arrow::kNone:
+      break;
+  }
+  return {};
 }
 
 QRect SpinButton::UpArrowRect() const { return {0, 0, width(), height() / 2}; }
@@ -81,8 +100,9 @@ void SpinButton::SetDrawnPressed(bool pressed) {
 }
 
 void SpinButton::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && held_ == Arrow::kNone)
+  if (event->button() == Qt::LeftButton && held_ == Arrow::kNone) {
     Press(event->position().toPoint());
+  }
   event->accept();
 }
 

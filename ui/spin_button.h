@@ -38,6 +38,11 @@ class SpinButton : public QWidget {
   // Drops a held arrow without a click: the press is over.
   void CancelPress();
 
+  // What a screen reader calls each arrow, and its press from there.
+  void SetArrowNames(const QString& up, const QString& down);
+  [[nodiscard]] QString ArrowName(Arrow arrow) const;
+  void ClickArrow(Arrow arrow) { Click(arrow); }
+
  signals:
   void UpClick();
   void DownClick();
@@ -56,6 +61,8 @@ class SpinButton : public QWidget {
   void Click(Arrow arrow);
   void SetDrawnPressed(bool pressed);
 
+  QString up_name_;
+  QString down_name_;
   Arrow held_ = Arrow::kNone;
   bool drawn_pressed_ = false;
   QTimer repeat_timer_;

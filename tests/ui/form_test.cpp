@@ -2,6 +2,7 @@
 // gravities, the spin buttons, "Oblicz" with its notices and error reports.
 // Runs once per locale; every expected number is written with "." and shown
 // with the separator of the locale under test.
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -547,6 +548,50 @@ class FormTest : public QObject {
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(form_.get(), &change);
     QCOMPARE(speise::DecimalSeparator(), expected);
+  }
+
+  void screenReadersHearEachFieldsNameAndUnit() {
+    const std::pair<const char*, const char*> rows[] = {
+        {"OG_BN", "Gęstosci brzeczki w °Blg, nastawnej"},
+        {"OG_BN_G", "Gęstosci brzeczki w g/cm3, nastawnej"},
+        {"vp_okno", "Objętosc, dm3"},
+        {"mr_okno", "Masa rezerwy, g"},
+        {"Button1", "Oblicz"},
+        {"Button2", "Koniec"},
+    };
+    for (const auto& [name, spoken] : rows) {
+      auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(name));
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+      QVERIFY(accessible != nullptr);
+      QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(spoken));
+    }
+    QStringList names;
+    for (QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
+      const QString name = QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name);
+      QVERIFY2(!name.isEmpty(), qPrintable(edit->objectName()));
+      QVERIFY2(!names.contains(name), qPrintable(name));
+      names << name;
+    }
+    QCOMPARE(names.size(), 18);
+  }
+
+  void spinArrowsAreNamedButtonsThatStep() {
+    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(form_->SpinButton2);
+    QVERIFY(spin != nullptr);
+    QCOMPARE(spin->childCount(), 2);
+    QAccessibleInterface* up = spin->child(0);
+    QAccessibleInterface* down = spin->child(1);
+    QCOMPARE(up->role(), QAccessible::Button);
+    QCOMPARE(up->text(QAccessible::Name), QStringLiteral("zwiększ Temperatura, °C"));
+    QCOMPARE(down->text(QAccessible::Name), QStringLiteral("zmniejsz Temperatura, °C"));
+    QCOMPARE(up->parent(), spin);
+    QCOMPARE(spin->indexOfChild(down), 1);
+    QCOMPARE(spin->childAt(up->rect().center().x(), up->rect().center().y()), up);
+    up->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(form_->tp_okno->text(), Shown("20.1"));
+    down->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    down->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(form_->tp_okno->text(), Shown("19.9"));
   }
 
   void smallWindowScrollsAndNothingMoves() {

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The real program on a virtual display with a session bus and the
+# accessibility bus: its names read from outside over AT-SPI.
+# Usage: atspi_names_test.sh path/to/speise
+set -uo pipefail
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+for tool in dbus-launch /usr/libexec/at-spi-bus-launcher; do
+  if ! command -v "$tool" >/dev/null && [[ ! -x $tool ]]; then
+    echo "SKIP: $tool is missing (scripts/deps installs it)"
+    exit 77
+  fi
+done
+
+speise_start_xvfb 1280x1024x24 || exit 1
+eval "$(dbus-launch --sh-syntax)"
+app=
+cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null
+  kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+  speise_stop_xvfb
+}
+trap cleanup EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=0
+"$binary" &
+app=$!
+/usr/bin/python3 "$here/atspi_names.py"
