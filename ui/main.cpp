@@ -14,6 +14,8 @@
 int main(int argc, char* argv[]) {
   if (const std::optional<int> exit_code = AnswerCommandLine(argc, argv)) return *exit_code;
   CatchMissingDisplay(argc, argv);
+  // The desktop entry's id: Wayland's app_id and X11's desktop file hint.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.speise"));
   // Positions, sizes and font heights are pixels on every screen.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication application(argc, argv);
