@@ -1,0 +1,104 @@
+#include "ui/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+// Qt's options that take the next argument as their value.
+constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {"platform",
+                                                                  "platformpluginpath",
+                                                                  "platformtheme",
+                                                                  "plugin",
+                                                                  "qwindowgeometry",
+                                                                  "qwindowtitle",
+                                                                  "qwindowicon",
+                                                                  "style",
+                                                                  "stylesheet",
+                                                                  "session",
+                                                                  "display",
+                                                                  "geometry",
+                                                                  "title",
+                                                                  "name",
+                                                                  "icon",
+                                                                  "dialogs",
+                                                                  "visual"};
+
+// "-style" and "--style" are the same option to Qt.
+std::string_view QtOptionName(std::string_view argument) {
+  if (argument.starts_with("--")) return argument.substr(2);
+  if (argument.starts_with('-')) return argument.substr(1);
+  return {};
+}
+
+bool TakesValue(std::string_view name) {
+  return std::ranges::find(kQtOptionsWithValue, name) != kQtOptionsWithValue.end();
+}
+
+constexpr std::string_view kHelpText =
+    "Usage: speise [Qt options]\n"
+    "Priming reserve calculator for home brewers: how much wort or sugar solution\n"
+    "to add to green beer before bottling for a chosen carbonation, in one window.\n"
+    "\n"
+    "The program has no options of its own besides these two; Qt's options such as\n"
+    "-display, -platform and -style are passed on to Qt, other arguments are ignored.\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Exit status: 0 when the window is closed, 1 when no display can be opened.\n"
+    "See speise(1) for the window, the decimal separator and the scale factor.\n";
+
+}  // namespace
+
+CommandLineRequest ReadCommandLineRequest(std::span<const char* const> arguments) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--help") return CommandLineRequest::kHelp;
+    if (argument == "--version") return CommandLineRequest::kVersion;
+    if (TakesValue(QtOptionName(argument))) ++i;
+  }
+  return CommandLineRequest::kStart;
+}
+
+std::string_view HelpText() { return kHelpText; }
+
+std::string VersionText() {
+  return std::string("speise ") + SPEISE_VERSION +
+         "\n"
+         "Copyright (C) 2026 The speise developers\n"
+         "License GPL-3.0-or-later: GNU GPL version 3 or later "
+         "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
+  std::string text;
+  switch (ReadCommandLineRequest({argv, static_cast<std::size_t>(argc)})) {
+    case CommandLineRequest::kStart:
+      return std::nullopt;
+    case CommandLineRequest::kHelp:
+      text = HelpText();
+      break;
+    case CommandLineRequest::kVersion:
+      text = VersionText();
+      break;
+  }
+  // A closed or full standard output is a failure the caller should see.
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  return written && std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+std::optional<std::string_view> QtOptionValue(std::span<const char* const> arguments,
+                                              std::string_view option) {
+  std::optional<std::string_view> value;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view name = QtOptionName(arguments[i]);
+    if (!TakesValue(name)) continue;
+    if (name == option && i + 1 < arguments.size()) value = arguments[i + 1];
+    ++i;
+  }
+  return value;
+}
