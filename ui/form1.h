@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 #include <QScrollArea>
 #include <optional>
 #include <string_view>
@@ -117,6 +118,7 @@ class TForm1 : public QScrollArea {
   void SetTabOrder();
   void ConnectHandlers();
   void KeepOuterSizeOnceFramed();
+  [[nodiscard]] QRect PlaceOnScreen() const;
 
   // Runs a handler; an error that escapes it is reported and the program goes on.
   template <typename Handler>
@@ -128,4 +130,6 @@ class TForm1 : public QScrollArea {
   QWidget* client_ = nullptr;
   bool activated_once_ = false;
   QMargins frame_;
+  // The outer rectangle the window was given on its screen.
+  QRect placed_;
 };
