@@ -39,8 +39,9 @@ class MessageBox : public QMessageBox {
     }
     const QString rule = QStringLiteral("---------------------------\n");
     QString buttons;
-    for (const QAbstractButton* button : this->buttons())
+    for (const QAbstractButton* button : this->buttons()) {
       buttons += button->text() + QStringLiteral("   ");
+    }
     QGuiApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + whole_ + u'\n' +
                                           rule + buttons + u'\n' + rule);
   }

@@ -29,7 +29,8 @@ QRect RectIn(const QWidget& widget, const QWidget& client) {
 // Where a label's text is drawn, in the client's coordinates.
 QRect TextRect(const QLabel& label, const QWidget& client) {
   const QFontMetrics metrics(label.font());
-  const int flags = Qt::AlignLeft | Qt::AlignTop | (label.wordWrap() ? Qt::TextWordWrap : 0);
+  const int wrap = label.wordWrap() ? int{Qt::TextWordWrap} : 0;
+  const int flags = int{Qt::AlignLeft} | int{Qt::AlignTop} | wrap;
   const int width = label.wordWrap() ? label.width() : 1 << 16;
   const QRect text = metrics.boundingRect(QRect(0, 0, width, 1 << 16), flags, label.text());
   return text.translated(label.mapTo(&client, QPoint(0, 0)));
