@@ -4,26 +4,58 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QScreen>
 
 namespace {
 
-const QString kFamily = QStringLiteral("MS Sans Serif");
+const QString kClassicFamily = QStringLiteral("MS Sans Serif");
+const QString kScalableStandIn = QStringLiteral("Liberation Sans");
 
-// Debian's fonts-wine: the classic 8 pt metrics, 13 px line, ascent 11.
-const QString kWineFont = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+struct Face {
+  QString family = kClassicFamily;
+  bool classic = false;
+  int stretch = 100;
+};
+
+Face& ChosenFace() {
+  static Face face;
+  return face;
+}
+
+double PrimaryDevicePixelRatio() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
 
 }  // namespace
 
-void SetUpAppearance() {
+void SetUpAppearance(const QString& classic_face_file) {
   QApplication::setStyle(QStringLiteral("Windows"));
-  if (QFontInfo(WindowFont(11)).family() == kFamily) return;
-  if (QFile::exists(kWineFont) && QFontDatabase::addApplicationFont(kWineFont) >= 0) return;
-  QFont::insertSubstitution(kFamily, QStringLiteral("Liberation Sans"));
+  Face& face = ChosenFace();
+  face = Face{};
+  const bool scaled = PrimaryDevicePixelRatio() > 1.0;
+  if (QFontInfo(WindowFont(11)).family() == kClassicFamily &&
+      (!scaled || QFontDatabase::isSmoothlyScalable(kClassicFamily))) {
+    face.classic = true;
+    return;
+  }
+  if (!scaled && !classic_face_file.isEmpty() && QFile::exists(classic_face_file) &&
+      QFontDatabase::addApplicationFont(classic_face_file) >= 0) {
+    face.classic = true;
+    return;
+  }
+  // Liberation Sans where it is installed, else whatever sans-serif face the system offers.
+  face.family = kScalableStandIn;
 }
 
 QFont WindowFont(int pixel_size) {
-  QFont font(kFamily);
+  QFont font(ChosenFace().family);
   font.setPixelSize(pixel_size);
   font.setStyleHint(QFont::SansSerif);
+  if (ChosenFace().stretch != 100) font.setStretch(ChosenFace().stretch);
   return font;
 }
+
+bool UsesClassicFace() { return ChosenFace().classic; }
+
+void SetWindowFontStretch(int percent) { ChosenFace().stretch = percent; }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -19,9 +20,11 @@
 #include "core/style_list.h"
 #include "ui/appearance.h"
 #include "ui/form_fields.h"
+#include "ui/label_fit.h"
 #include "ui/locale_separator.h"
 #include "ui/message_boxes.h"
 #include "ui/spin_button.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -132,6 +135,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   client_->setObjectName(QStringLiteral("client"));
   BuildControls(client_);
   BindControls();
+  FitLabelsToTheirRoom(*this, *client_);
   // Scroll bars appear only once the window is smaller than its controls.
   const QRect extent = client_->childrenRect();
   client_->resize(extent.right() + 1, extent.bottom() + 1);
@@ -142,8 +146,17 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   // Connected only now, so that the start texts run no handler.
   ConnectHandlers();
 
-  move(kPosition);
-  resize(kOuterSize);
+  placed_ = PlaceOnScreen();
+  move(placed_.topLeft());
+  resize(placed_.size());
+}
+
+// Exactly at its place where the screen has room for it; a small screen keeps all of it reachable.
+QRect TForm1::PlaceOnScreen() const {
+  const QScreen* screen = QGuiApplication::screenAt(kPosition);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  const QRect wanted(kPosition, kOuterSize);
+  return screen != nullptr ? PlaceWindow(wanted, screen->availableGeometry()) : wanted;
 }
 
 // In table order: Qt stacks a later sibling above an earlier one, so the
@@ -359,7 +372,7 @@ void TForm1::KeepOuterSizeOnceFramed() {
                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
   if (frame == frame_) return;
   frame_ = frame;
-  resize(kOuterSize.width() - frame.left() - frame.right(),
-         kOuterSize.height() - frame.top() - frame.bottom());
-  move(kPosition);
+  resize(placed_.width() - frame.left() - frame.right(),
+         placed_.height() - frame.top() - frame.bottom());
+  move(placed_.topLeft());
 }

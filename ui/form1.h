@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 #include <QScrollArea>
 #include <array>
 #include <cstddef>
@@ -124,6 +125,7 @@ class TForm1 : public QScrollArea {
   void SetTabOrder();
   void ConnectHandlers();
   void KeepOuterSizeOnceFramed();
+  [[nodiscard]] QRect PlaceOnScreen() const;
 
   // Binds a named member to the control the table places at this index.
   template <typename Widget>
@@ -139,4 +141,6 @@ class TForm1 : public QScrollArea {
   QWidget* client_ = nullptr;
   bool activated_once_ = false;
   QMargins frame_;
+  // The outer rectangle the window was given on its screen.
+  QRect placed_;
 };

@@ -1,5 +1,6 @@
 // The program's entry: the command line, the application object, the decimal
-// separator and the window font, then Form1 and the message loop.
+// separator, Qt's own texts in the user's language and the window font, then
+// Form1 and the message loop.
 #include <QApplication>
 #include <QIcon>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "ui/display_failure.h"
 #include "ui/form1.h"
 #include "ui/locale_separator.h"
+#include "ui/qt_translations.h"
 
 int main(int argc, char* argv[]) {
   speise::SetUpArithmetic();
@@ -18,12 +20,15 @@ int main(int argc, char* argv[]) {
   CatchMissingDisplay(argc, argv);
   // The desktop entry's id: Wayland's app_id and X11's desktop file hint.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.speise"));
-  // Positions, sizes and font heights are pixels on every screen.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // The layout's pixels are logical pixels: on a scaled desktop the window keeps its size on the
+  // screen, by the desktop's own factor (1.25, 1.5, ...), not a rounded one.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication application(argc, argv);
   DisplayIsOpen();
   SetApplicationTitle(ApplicationTitleFromProgramFile(QCoreApplication::applicationFilePath()));
   ReadDecimalSeparatorFromSystemLocale();
+  InstallQtTranslations(application);
   SetUpAppearance();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/speise/icon.png")));
 

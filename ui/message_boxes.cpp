@@ -1,17 +1,57 @@
 #include "ui/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
 
+#include "ui/appearance.h"
 #include "ui/application_title.h"
 #include "ui/cancel_mode.h"
+#include "ui/message_shortening.h"
 
 namespace {
 
+constexpr int kFontPixels = 11;
+
+// A box that may show its text shortened but copies all of it with Ctrl+C.
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(Icon icon, const QString& caption, const QString& whole, QWidget* parent)
+      : QMessageBox(icon, caption, QString(), QMessageBox::Ok, parent), whole_(whole) {
+    // The window's font in pixels: the box follows the screen's scale as the window does.
+    setFont(WindowFont(kFontPixels));
+    setTextFormat(Qt::PlainText);
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    setText(screen != nullptr ? ShortenedToFit(whole, font(), MessageTextRoom(*screen)) : whole);
+  }
+
+ protected:
+  // Ctrl+C copies the box as a classic message box does, with the whole text however much of it
+  // shows: title, text and buttons between rules.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!event->matches(QKeySequence::Copy)) {
+      QMessageBox::keyPressEvent(event);
+      return;
+    }
+    const QString rule = QStringLiteral("---------------------------\n");
+    QString buttons;
+    for (const QAbstractButton* button : this->buttons()) {
+      buttons += button->text() + QStringLiteral("   ");
+    }
+    QGuiApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + whole_ + u'\n' +
+                                          rule + buttons + u'\n' + rule);
+  }
+
+ private:
+  QString whole_;
+};
+
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& caption) {
-  QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-  box.setTextFormat(Qt::PlainText);
+  MessageBox box(icon, caption, text, parent);
   box.exec();
 }
 

@@ -88,7 +88,8 @@ inline void PrepareProcess() {
 template <typename Test>
 int RunWindowTest(int argc, char* argv[]) {
   speise::SetUpArithmetic();
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication application(argc, argv);
   ReadDecimalSeparatorFromSystemLocale();
   SetUpAppearance();

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The real program on a 640x480 virtual X display, with no window manager and
+# under openbox: the window is moved and cut to the screen, frame included,
+# so that its close box and every part of it can be reached.
+# Usage: small_screen_test.sh path/to/speise
+set -uo pipefail
+binary=$1
+title='Program do obliczania ilosci rezerwy do refermentacji. 2.1'
+for tool in Xvfb xdotool xwininfo xprop openbox; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "FAIL: $tool is missing (scripts/deps installs it)"
+    exit 1
+  fi
+done
+
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$display_file" &
+xvfb=$!
+wm=
+app=
+cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null
+  [[ -n $wm ]] && kill "$wm" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  rm -f "$display_file"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.05; done
+export DISPLAY=:$(head -n1 "$display_file")
+export QT_QPA_PLATFORM=xcb
+
+failures=0
+check() {
+  local what=$1 window x y w h extents left=0 right=0 top=0 bottom=0 got
+  "$binary" &
+  app=$!
+  window=$(xdotool search --sync --onlyvisible --name "^${title}\$" | head -n1)
+  sleep 0.5
+  x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+  w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+  h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ',')
+  [[ -n $extents ]] && read -r left right top bottom <<<"$extents"
+  got="$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+  if [[ $got == "0 0 640 480" ]]; then
+    echo "ok: $what: the window fills the 640x480 screen, frame included"
+  else
+    echo "FAIL: $what: outer geometry (x y w h) is '$got', expected '0 0 640 480'"
+    failures=$((failures + 1))
+  fi
+  kill "$app"
+  wait "$app" 2>/dev/null
+  app=
+}
+
+check "no window manager"
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+check "openbox"
+exit $((failures > 0))
