@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QScreen>
 
+namespace speise {
+
 namespace {
 
 const QString kClassicFamily = QStringLiteral("MS Sans Serif");
@@ -59,3 +61,5 @@ QFont WindowFont(int pixel_size) {
 bool UsesClassicFace() { return ChosenFace().classic; }
 
 void SetWindowFontStretch(int percent) { ChosenFace().stretch = percent; }
+
+}  // namespace speise

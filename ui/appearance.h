@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace speise {
+
 // Debian's fonts-wine: a bitmap face with the classic 8 pt metrics, 13 px line, ascent 11.
 inline const QString kClassicFaceFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
 
@@ -27,3 +29,5 @@ void SetUpAppearance(const QString& classic_face_file = kClassicFaceFile);
 
 // Narrows every later WindowFont to this percentage of its natural width (100: as designed).
 void SetWindowFontStretch(int percent);
+
+}  // namespace speise

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+namespace speise {
+
 namespace {
 
 QString& StoredTitle() {
@@ -21,3 +23,5 @@ QString ApplicationTitleFromProgramFile(const QString& program_file) {
 QString ApplicationTitle() { return StoredTitle(); }
 
 void SetApplicationTitle(const QString& title) { StoredTitle() = title; }
+
+}  // namespace speise

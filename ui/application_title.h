@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace speise {
+
 // The program file's name without its directory and without everything from
 // its first "." on, every character after the first in lower case.
 [[nodiscard]] QString ApplicationTitleFromProgramFile(const QString& program_file);
@@ -10,3 +12,5 @@
 // The title as set once at start-up.
 [[nodiscard]] QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);
+
+}  // namespace speise

@@ -4,4 +4,8 @@
 
 #include <QEvent>
 
+namespace speise {
+
 [[nodiscard]] QEvent::Type CancelModeEvent();
+
+}  // namespace speise

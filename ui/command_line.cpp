@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 
+namespace speise {
+
 namespace {
 
 // Qt's options that take the next argument as their value.
@@ -102,3 +104,5 @@ std::optional<std::string_view> QtOptionValue(std::span<const char* const> argum
   }
   return value;
 }
+
+}  // namespace speise

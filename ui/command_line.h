@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace speise {
+
 // The program's own options. Everything else, Qt's options among it, is left
 // to Qt or ignored.
 enum class CommandLineRequest { kStart, kHelp, kVersion };
@@ -27,3 +29,5 @@ enum class CommandLineRequest { kStart, kHelp, kVersion };
 // "--platform xcb"), or nothing.
 [[nodiscard]] std::optional<std::string_view> QtOptionValue(std::span<const char* const> arguments,
                                                             std::string_view option);
+
+}  // namespace speise

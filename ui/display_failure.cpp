@@ -12,6 +12,8 @@
 
 #include "ui/command_line.h"
 
+namespace speise {
+
 namespace {
 
 // A message from Qt kept until the display is open. The context's texts are
@@ -107,3 +109,5 @@ void DisplayIsOpen() {
     qt_message_output(message.type, context, message.text);
   }
 }
+
+}  // namespace speise

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+namespace speise {
+
 // From this call until DisplayIsOpen(), a fatal message from Qt ends the
 // program with MissingDisplayLine() on standard error and exit code 1. Qt's
 // other messages of that time are held back and shown once the display is
@@ -16,3 +18,5 @@ void DisplayIsOpen();
 // "speise: cannot open display ":1": the program needs a graphical session",
 // naming the display that Qt's options and the environment choose.
 [[nodiscard]] std::string MissingDisplayLine(std::span<const char* const> arguments);
+
+}  // namespace speise

@@ -26,6 +26,8 @@
 #include "ui/spin_button.h"
 #include "ui/window_placement.h"
 
+namespace speise {
+
 namespace {
 
 namespace window = speise::window;
@@ -376,3 +378,5 @@ void TForm1::KeepOuterSizeOnceFramed() {
          placed_.height() - frame.top() - frame.bottom());
   move(placed_.topLeft());
 }
+
+}  // namespace speise

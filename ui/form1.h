@@ -18,6 +18,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace speise {
 class SpinButton;
 
 class TForm1 : public QScrollArea {
@@ -144,3 +146,5 @@ class TForm1 : public QScrollArea {
   // The outer rectangle the window was given on its screen.
   QRect placed_;
 };
+
+}  // namespace speise

@@ -7,6 +7,8 @@
 #include "ui/form1.h"
 #include "ui/message_boxes.h"
 
+namespace speise {
+
 namespace {
 
 QString FromUtf8(std::string_view text) {
@@ -35,3 +37,5 @@ void FormFields::WriteField(std::string_view control, std::string_view text) {
 void FormFields::ShowNotice(std::string_view text, std::string_view caption) {
   ShowNoticeBox(&form_, FromUtf8(text), FromUtf8(caption));
 }
+
+}  // namespace speise

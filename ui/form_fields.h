@@ -4,6 +4,8 @@
 
 #include "core/field_access.h"
 
+namespace speise {
+
 class TForm1;
 
 class FormFields final : public speise::FieldAccess {
@@ -18,3 +20,5 @@ class FormFields final : public speise::FieldAccess {
  private:
   TForm1& form_;
 };
+
+}  // namespace speise

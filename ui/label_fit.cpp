@@ -10,6 +10,8 @@
 
 #include "ui/appearance.h"
 
+namespace speise {
+
 namespace {
 
 // Narrower than this, letters start to run into each other.
@@ -93,3 +95,5 @@ void FitLabelsToTheirRoom(QWidget& window, QWidget& client) {
     }
   }
 }
+
+}  // namespace speise

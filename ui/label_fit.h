@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace speise {
+
 // The room a label has: how far its text may reach to the right before it meets
 // another control or its parent's edge, in the label's own coordinates.
 [[nodiscard]] int LabelRoom(const QWidget& label, const QWidget& client);
@@ -14,3 +16,5 @@ class QWidget;
 // label its box), and sizes the labels to their narrowed texts. With the classic
 // face it changes nothing. Call once the controls are built.
 void FitLabelsToTheirRoom(QWidget& window, QWidget& client);
+
+}  // namespace speise

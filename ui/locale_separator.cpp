@@ -4,7 +4,11 @@
 
 #include "core/decimal_separator.h"
 
+namespace speise {
+
 void ReadDecimalSeparatorFromSystemLocale() {
   speise::SetDecimalSeparatorFromLocaleSymbol(
       QLocale::system().decimalPoint().toUtf8().toStdString());
 }
+
+}  // namespace speise

@@ -1,5 +1,9 @@
 // The decimal separator taken from the user's locale.
 #pragma once
 
+namespace speise {
+
 // Sets the process-wide separator from the system locale's decimal point.
 void ReadDecimalSeparatorFromSystemLocale();
+
+}  // namespace speise

@@ -14,8 +14,11 @@
 #include "ui/locale_separator.h"
 #include "ui/qt_translations.h"
 
-int main(int argc, char* argv[]) {
-  speise::SetUpArithmetic();
+namespace speise {
+namespace {
+
+int Run(int argc, char* argv[]) {
+  SetUpArithmetic();
   if (const std::optional<int> exit_code = AnswerCommandLine(argc, argv)) return *exit_code;
   CatchMissingDisplay(argc, argv);
   // The desktop entry's id: Wayland's app_id and X11's desktop file hint.
@@ -36,3 +39,8 @@ int main(int argc, char* argv[]) {
   Form1.show();
   return QApplication::exec();
 }
+
+}  // namespace
+}  // namespace speise
+
+int main(int argc, char* argv[]) { return speise::Run(argc, argv); }

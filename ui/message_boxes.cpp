@@ -13,6 +13,8 @@
 #include "ui/cancel_mode.h"
 #include "ui/message_shortening.h"
 
+namespace speise {
+
 namespace {
 
 constexpr int kFontPixels = 11;
@@ -77,3 +79,5 @@ void ReportError(QWidget* parent, std::string_view message) {
   ShowBox(parent, QMessageBox::Critical, QString::fromStdString(ErrorReportText(message)),
           ApplicationTitle());
 }
+
+}  // namespace speise

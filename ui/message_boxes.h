@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace speise {
+
 // An error's message as the report shows it: a "." added when the last byte
 // of the message is above ".".
 [[nodiscard]] std::string ErrorReportText(std::string_view message);
@@ -18,3 +20,5 @@ void ShowNoticeBox(QWidget* parent, const QString& text, const QString& caption)
 // Cancels any held mouse press, then shows the message under the application
 // title with the error icon.
 void ReportError(QWidget* parent, std::string_view message);
+
+}  // namespace speise

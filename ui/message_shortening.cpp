@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <algorithm>
 
+namespace speise {
+
 namespace {
 
 const QString kEllipsis = QStringLiteral("\u2026");
@@ -87,3 +89,5 @@ QSize MessageTextRoom(const QScreen& screen) {
   const int width = std::min(free.width() / 2, kWidestSoftLimit) - kIconAndMargins;
   return {std::max(kSmallestRoom, width), std::max(kSmallestRoom, free.height() - kBoxChrome)};
 }
+
+}  // namespace speise

@@ -8,6 +8,8 @@
 
 class QScreen;
 
+namespace speise {
+
 // The text as a word-wrapped label in this font shows it within room: the text
 // itself when it fits, else its start and end joined by "…". A character that
 // takes two UTF-16 units is never cut in half.
@@ -17,3 +19,5 @@ class QScreen;
 // laid out, and the screen's free height less the box's title bar, margins and
 // button row.
 [[nodiscard]] QSize MessageTextRoom(const QScreen& screen);
+
+}  // namespace speise

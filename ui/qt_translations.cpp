@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace speise {
+
 bool InstallQtTranslations(QCoreApplication& application, const QLocale& locale) {
   // Owned by the application, so it lives as long as the texts it translates.
   auto* translator = new QTranslator(&application);
@@ -14,3 +16,5 @@ bool InstallQtTranslations(QCoreApplication& application, const QLocale& locale)
   }
   return QCoreApplication::installTranslator(translator);
 }
+
+}  // namespace speise

@@ -6,7 +6,11 @@
 
 class QCoreApplication;
 
+namespace speise {
+
 // Loads Qt's translations for the locale and installs them in the application.
 // Returns false, and leaves Qt's English texts, where the system has none for it.
 bool InstallQtTranslations(QCoreApplication& application,
                            const QLocale& locale = QLocale::system());
+
+}  // namespace speise

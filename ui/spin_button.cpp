@@ -9,6 +9,8 @@
 #include "ui/cancel_mode.h"
 #include "ui/spin_button_accessible.h"
 
+namespace speise {
+
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
   InstallSpinButtonAccessibility();
   setFocusPolicy(Qt::NoFocus);
@@ -159,3 +161,5 @@ void SpinButton::paintEvent(QPaintEvent* /*event*/) {
   DrawArrow(painter, UpArrowRect(), true, up_sunken);
   DrawArrow(painter, DownArrowRect(), false, down_sunken);
 }
+
+}  // namespace speise

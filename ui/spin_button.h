@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace speise {
+
 class SpinButton : public QWidget {
   Q_OBJECT
 
@@ -67,3 +69,5 @@ class SpinButton : public QWidget {
   bool drawn_pressed_ = false;
   QTimer repeat_timer_;
 };
+
+}  // namespace speise

@@ -6,6 +6,8 @@
 
 #include "ui/spin_button.h"
 
+namespace speise {
+
 namespace {
 
 class ArrowAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -114,3 +116,5 @@ void InstallSpinButtonAccessibility() {
   }();
   (void)installed;
 }
+
+}  // namespace speise

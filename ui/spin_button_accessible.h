@@ -2,6 +2,10 @@
 // the arrows, each with its own name and a press action.
 #pragma once
 
+namespace speise {
+
 // Makes Qt's accessibility use the spin buttons' own interface. Safe to call
 // more than once; the spin button calls it when the first one is made.
 void InstallSpinButtonAccessibility();
+
+}  // namespace speise

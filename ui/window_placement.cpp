@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace speise {
+
 namespace {
 
 struct Span {
@@ -23,3 +25,5 @@ QRect PlaceWindow(const QRect& wanted, const QRect& available) {
   const Span y = PlaceSpan({wanted.y(), wanted.height()}, {available.y(), available.height()});
   return {x.start, y.start, x.length, y.length};
 }
+
+}  // namespace speise

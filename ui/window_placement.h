@@ -4,8 +4,12 @@
 
 #include <QRect>
 
+namespace speise {
+
 // The window's outer rectangle (frame included) for one it wants to have on a
 // screen whose free area is available: wanted itself when it lies wholly inside;
 // else moved the least distance that brings it inside; and where it is wider or
 // taller than the area, put at that edge of the area and cut to its size.
 [[nodiscard]] QRect PlaceWindow(const QRect& wanted, const QRect& available);
+
+}  // namespace speise

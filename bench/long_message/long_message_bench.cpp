@@ -24,6 +24,8 @@
 #include "ui/locale_separator.h"
 #include "ui/message_boxes.h"
 
+namespace speise {
+
 namespace {
 
 constexpr int kMegabyte = 1 << 20;
@@ -70,7 +72,10 @@ void Report(const char* what, const std::vector<double>& ms) {
 
 }  // namespace
 
+}  // namespace speise
+
 int main(int argc, char* argv[]) {
+  using namespace speise;
   QApplication application(argc, argv);
   ReadDecimalSeparatorFromSystemLocale();
   SetUpAppearance();
@@ -96,7 +101,8 @@ int main(int argc, char* argv[]) {
     QApplication::clipboard()->setText(field_text);
     form.OG_BN->setFocus();
     form.OG_BN->selectAll();
-    paste.push_back(TimeToBox([&] { QTest::keyClick(form.OG_BN, Qt::Key_V, Qt::ControlModifier); }));
+    paste.push_back(
+        TimeToBox([&] { QTest::keyClick(form.OG_BN, Qt::Key_V, Qt::ControlModifier); }));
     QApplication::processEvents();
   }
   std::printf("1 MB in OG_BN, %d runs (%s platform)\n", runs,

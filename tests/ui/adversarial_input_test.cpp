@@ -21,6 +21,8 @@
 #include "ui/locale_separator.h"
 #include "ui/spin_button.h"
 
+namespace speise {
+
 namespace {
 
 using form_test::DownArrow;
@@ -342,8 +344,10 @@ class AdversarialInputTest : public QObject {
   }
 };
 
+}  // namespace speise
+
 int main(int argc, char* argv[]) {
-  return form_test::RunWindowTest<AdversarialInputTest>(argc, argv);
+  return speise::form_test::RunWindowTest<speise::AdversarialInputTest>(argc, argv);
 }
 
 #include "adversarial_input_test.moc"

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <vector>
 
+namespace speise {
+
 struct SeenBox {
   QString text;
   QString caption;
@@ -80,3 +82,5 @@ class BoxRecorder {
   std::vector<SeenBox> seen_;
   bool timed_out_ = false;
 };
+
+}  // namespace speise

@@ -23,6 +23,8 @@
 #include "ui/locale_separator.h"
 #include "ui/spin_button.h"
 
+namespace speise {
+
 namespace {
 
 using form_test::DownArrow;
@@ -606,6 +608,10 @@ class FormTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) { return form_test::RunWindowTest<FormTest>(argc, argv); }
+}  // namespace speise
+
+int main(int argc, char* argv[]) {
+  return speise::form_test::RunWindowTest<speise::FormTest>(argc, argv);
+}
 
 #include "form_test.moc"

@@ -23,6 +23,8 @@
 #include "ui/locale_separator.h"
 #include "ui/spin_button.h"
 
+namespace speise {
+
 namespace form_test {
 
 inline const QString kTitle = QStringLiteral("Speise");
@@ -98,3 +100,5 @@ int RunWindowTest(int argc, char* argv[]) {
 }
 
 }  // namespace form_test
+
+}  // namespace speise

@@ -17,6 +17,8 @@
 #include "ui/locale_separator.h"
 #include "ui/message_shortening.h"
 
+namespace speise {
+
 namespace {
 
 const QString kEllipsis = QStringLiteral("\u2026");
@@ -146,7 +148,10 @@ class LongMessageTest : public QObject {
   }
 };
 
+}  // namespace speise
+
 int main(int argc, char* argv[]) {
+  using namespace speise;
   QApplication application(argc, argv);
   ReadDecimalSeparatorFromSystemLocale();
   SetUpAppearance();

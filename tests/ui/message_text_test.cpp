@@ -5,6 +5,8 @@
 #include "ui/application_title.h"
 #include "ui/message_boxes.h"
 
+namespace speise {
+
 class MessageTextTest : public QObject {
   Q_OBJECT
 
@@ -59,6 +61,8 @@ class MessageTextTest : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(MessageTextTest)
+}  // namespace speise
+
+QTEST_APPLESS_MAIN(speise::MessageTextTest)
 
 #include "message_text_test.moc"

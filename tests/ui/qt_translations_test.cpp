@@ -10,6 +10,8 @@
 #include <QTest>
 #include <memory>
 
+namespace speise {
+
 namespace {
 
 bool ExpectPolish() { return qgetenv("SPEISE_EXPECT_POLISH") == "1"; }
@@ -65,7 +67,10 @@ class QtTranslationsTest : public QObject {
   }
 };
 
+}  // namespace speise
+
 int main(int argc, char* argv[]) {
+  using namespace speise;
   QApplication application(argc, argv);
   QtTranslationsTest test;
   return QTest::qExec(&test, argc, argv);

@@ -10,6 +10,8 @@
 
 #include "ui/cancel_mode.h"
 
+namespace speise {
+
 class SpinButtonTest : public QObject {
   Q_OBJECT
 
@@ -90,6 +92,8 @@ class SpinButtonTest : public QObject {
   }
 };
 
-QTEST_MAIN(SpinButtonTest)
+}  // namespace speise
+
+QTEST_MAIN(speise::SpinButtonTest)
 
 #include "spin_button_test.moc"

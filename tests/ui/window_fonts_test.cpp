@@ -18,6 +18,8 @@
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
+namespace speise {
+
 namespace {
 
 QByteArray Face() { return qgetenv("SPEISE_TEST_FACE"); }
@@ -155,7 +157,10 @@ class WindowFontsTest : public QObject {
   std::unique_ptr<TForm1> form_;
 };
 
+}  // namespace speise
+
 int main(int argc, char* argv[]) {
+  using namespace speise;
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication application(argc, argv);

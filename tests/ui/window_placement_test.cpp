@@ -7,6 +7,8 @@
 
 #include "ui/form1.h"
 
+namespace speise {
+
 class WindowPlacementTest : public QObject {
   Q_OBJECT
 
@@ -43,6 +45,8 @@ class WindowPlacementTest : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(WindowPlacementTest)
+}  // namespace speise
+
+QTEST_APPLESS_MAIN(speise::WindowPlacementTest)
 
 #include "window_placement_test.moc"
