@@ -14,20 +14,16 @@ for tool in Xvfb xdotool xwininfo xprop openbox; do
 done
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$display_file" &
-xvfb=$!
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+speise_start_xvfb 640x480x24 || exit 1
 wm=
 app=
 cleanup() {
   [[ -n $app ]] && kill "$app" 2>/dev/null
   [[ -n $wm ]] && kill "$wm" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  rm -f "$display_file"
+  speise_stop_xvfb
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.05; done
-export DISPLAY=:$(head -n1 "$display_file")
 export QT_QPA_PLATFORM=xcb
 
 failures=0

@@ -20,20 +20,16 @@ fail() {
 }
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" &
-xvfb=$!
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+speise_start_xvfb 1280x1024x24 || exit 1
 wm=
 app=
 cleanup() {
   [[ -n $app ]] && kill "$app" 2>/dev/null
   [[ -n $wm ]] && kill "$wm" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  rm -f "$display_file"
+  speise_stop_xvfb
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.05; done
-export DISPLAY=:$(head -n1 "$display_file")
 export QT_QPA_PLATFORM=xcb
 
 start_app() {
