@@ -13,10 +13,11 @@
 namespace {
 
 using speise::web::Event;
+using speise::web::EventKind;
 using speise::web::FieldStore;
 
 FieldStore& Store() {
-  static FieldStore store;
+  static FieldStore store(speise::web::Recording::kShown);
   return store;
 }
 
@@ -29,7 +30,16 @@ std::string_view InputText(std::size_t length) {
   return std::string_view(Input()).substr(0, length);
 }
 
-const Event& EventAt(std::size_t index) { return Store().Events().at(index); }
+std::string& Output() {
+  static std::string output;
+  return output;
+}
+
+void AppendLength(std::string& out, std::size_t length) {
+  for (int byte = 0; byte < 4; ++byte) {
+    out += static_cast<char>((length >> (8 * byte)) & 0xFFU);
+  }
+}
 
 }  // namespace
 
@@ -69,32 +79,30 @@ EMSCRIPTEN_KEEPALIVE int speise_handler(std::size_t length) {
   return handler ? static_cast<int>(*handler) : -1;
 }
 
-// Runs a handler and gives the number of events it left.
+// Runs a handler and lays out what the page must show, in order, in one
+// buffer: per event its kind and field (a byte each), the lengths of its text
+// and caption (four bytes each, little-endian), then their bytes. Reads and
+// writes of an unchanged text are left out. Gives the buffer's length;
+// speise_events() gives its address.
 EMSCRIPTEN_KEEPALIVE std::size_t speise_run(int handler) {
   Store().ClearEvents();
   if (handler >= 0 && static_cast<std::size_t>(handler) < speise::web::kHandlerNames.size()) {
     Store().Run(static_cast<speise::web::Handler>(handler));
   }
-  return Store().Events().size();
+  std::string& out = Output();
+  out.clear();
+  for (const Event& event : Store().Events()) {
+    if (event.kind == EventKind::kRead || event.kind == EventKind::kUnchanged) continue;
+    out += static_cast<char>(event.kind);
+    out += static_cast<char>(event.field);
+    AppendLength(out, event.text.size());
+    AppendLength(out, event.caption.size());
+    out += event.text;
+    out += event.caption;
+  }
+  return out.size();
 }
 
-EMSCRIPTEN_KEEPALIVE int speise_event_kind(std::size_t index) {
-  return static_cast<int>(EventAt(index).kind);
-}
-EMSCRIPTEN_KEEPALIVE std::size_t speise_event_field(std::size_t index) {
-  return EventAt(index).field;
-}
-EMSCRIPTEN_KEEPALIVE const char* speise_event_text(std::size_t index) {
-  return EventAt(index).text.data();
-}
-EMSCRIPTEN_KEEPALIVE std::size_t speise_event_text_length(std::size_t index) {
-  return EventAt(index).text.size();
-}
-EMSCRIPTEN_KEEPALIVE const char* speise_event_caption(std::size_t index) {
-  return EventAt(index).caption.data();
-}
-EMSCRIPTEN_KEEPALIVE std::size_t speise_event_caption_length(std::size_t index) {
-  return EventAt(index).caption.size();
-}
+EMSCRIPTEN_KEEPALIVE const char* speise_events() { return Output().data(); }
 
 }  // extern "C"

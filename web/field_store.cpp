@@ -66,7 +66,7 @@ std::optional<std::size_t> FieldIndex(std::string_view name) {
   return std::nullopt;
 }
 
-FieldStore::FieldStore() {
+FieldStore::FieldStore(Recording recording) : record_all_(recording == Recording::kEverything) {
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     texts_.at(i) = std::string(window::ControlAt(kFieldControls.at(i)).text);
   }
@@ -91,13 +91,17 @@ void FieldStore::Run(Handler handler) {
 }
 
 std::size_t FieldStore::Index(std::string_view control) const {
+  // The core names fields by the table's own strings: the same address.
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    if (FieldName(i).data() == control.data() && FieldName(i).size() == control.size()) return i;
+  }
   if (const auto index = FieldIndex(control)) return *index;
   throw std::invalid_argument("no field named " + std::string(control));
 }
 
 std::string FieldStore::ReadField(std::string_view control) {
   const std::size_t field = Index(control);
-  events_.push_back({EventKind::kRead, field, {}, {}});
+  if (record_all_) events_.push_back({EventKind::kRead, field, {}, {}});
   return texts_.at(field);
 }
 
@@ -105,7 +109,7 @@ void FieldStore::WriteField(std::string_view control, std::string_view text) {
   const std::size_t field = Index(control);
   std::string& current = texts_.at(field);
   if (current == text) {
-    events_.push_back({EventKind::kUnchanged, field, {}, {}});
+    if (record_all_) events_.push_back({EventKind::kUnchanged, field, {}, {}});
     return;
   }
   current.assign(text);

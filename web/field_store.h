@@ -40,10 +40,13 @@ struct Event {
   std::string caption;
 };
 
+// What a run records: everything, for traces, or only what the page shows.
+enum class Recording : std::uint8_t { kEverything, kShown };
+
 class FieldStore final : public FieldAccess {
  public:
   // Every field at its start text.
-  FieldStore();
+  explicit FieldStore(Recording recording = Recording::kEverything);
 
   // The user's own change: no handler runs.
   void SetText(std::size_t field, std::string_view text);
@@ -67,6 +70,7 @@ class FieldStore final : public FieldAccess {
 
   std::array<std::string, kFieldCount> texts_;
   std::vector<Event> events_;
+  bool record_all_;
 };
 
 }  // namespace speise::web

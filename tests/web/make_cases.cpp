@@ -121,7 +121,7 @@ std::string Hex(std::uint64_t value) {
 // A double's bits written as an extended value, for the values a store gives.
 std::pair<std::uint16_t, std::uint64_t> DoubleValue(Random& random) {
   const std::uint64_t raw =
-      random.Bits() & ~(std::uint64_t{0x7FF} << 52U) | (random.Below(2047) << 52U);
+      (random.Bits() & ~(std::uint64_t{0x7FF} << 52U)) | (random.Below(2047) << 52U);
   const std::uint64_t sign = raw >> 63U;
   const std::uint64_t biased = (raw >> 52U) & 0x7FFU;
   const std::uint64_t fraction = raw & ((std::uint64_t{1} << 52U) - 1);
@@ -151,10 +151,18 @@ std::string CalculationCase(Random& random) {
     if (random.OneIn(25)) return NumberText(random);
     return Decimal(random, low, high, random.OneIn(30) ? (s == '.' ? ',' : '.') : s);
   };
-  const std::string og = field(-2, 32);
-  // Close to the original gravity now and then: slow or no convergence.
-  std::string fg = field(-2, 14);
-  if (random.OneIn(4)) fg = og.substr(0, og.size() - (og.size() > 2 ? 1 : 0)) + "9";
+  // Mostly a final gravity below the original one, so that most runs go
+  // through the passes; now and then anything, or one just below the
+  // original gravity: slow or no convergence.
+  const auto og_whole = static_cast<std::int64_t>(1 + random.Below(30));
+  std::string og = field(og_whole, og_whole);
+  std::string fg = field(0, og_whole - 1);
+  if (random.OneIn(8)) {
+    og = field(-2, 32);
+    fg = field(-2, 14);
+  } else if (random.OneIn(5)) {
+    fg = std::to_string(og_whole - 1) + s + std::to_string(random.Below(10));
+  }
   std::string reserve = random.OneIn(3) ? og : field(-1, 30);
   if (random.OneIn(12)) reserve.clear();
   return Line({"calc", Sep(s), cases::Escape(og), cases::Escape(fg), cases::Escape(field(0, 6)),
@@ -179,13 +187,15 @@ constexpr std::array<std::array<std::string_view, 7>, 12> kEdgeCalculations = {{
 }};
 
 std::string EdgeCalculation(const std::array<std::string_view, 7>& texts, char separator) {
-  std::string line = "calc " + Sep(separator);
+  std::string line = "calc ";
+  line += separator;
   for (std::string_view text : texts) {
     std::string typed(text);
     for (char& c : typed) {
       if (c == '.') c = separator;
     }
-    line += " " + cases::Escape(typed);
+    line += ' ';
+    line += cases::Escape(typed);
   }
   return line;
 }

@@ -2,6 +2,7 @@
 // WebAssembly module, and what it did comes back as a list of events to be
 // shown in order. No DOM here, so node can load it too.
 
+// The module's event kinds, by number (reads and unchanged writes stay inside).
 const KINDS = ['read', 'write', 'unchanged', 'notice', 'error'];
 
 export class Engine {
@@ -45,19 +46,25 @@ export class Engine {
         this.held[i] = text;
       }
     }
-    const count = m._speise_run(this.#handler(handlerName));
+    const length = m._speise_run(this.#handler(handlerName)) >>> 0;
+    const at = m._speise_events() >>> 0;
+    const bytes = m.HEAPU8;
     const events = [];
-    for (let i = 0; i < count; ++i) {
-      const kind = KINDS[m._speise_event_kind(i)];
-      if (kind === 'read' || kind === 'unchanged') continue;
-      const text = this.#text(m._speise_event_text(i), m._speise_event_text_length(i));
+    for (let p = at; p < at + length;) {
+      const kind = KINDS[bytes[p]];
+      const field = bytes[p + 1];
+      const textLength = (bytes[p + 2] | bytes[p + 3] << 8 | bytes[p + 4] << 16 | bytes[p + 5] << 24) >>> 0;
+      const captionLength = (bytes[p + 6] | bytes[p + 7] << 8 | bytes[p + 8] << 16 | bytes[p + 9] << 24) >>> 0;
+      p += 10;
+      const text = this.#text(p, textLength);
+      p += textLength;
       if (kind === 'write') {
-        const field = m._speise_event_field(i);
         this.held[field] = text;
         events.push({kind, field: this.fieldNames[field], text});
       } else {
-        events.push({kind, text, caption: this.#text(m._speise_event_caption(i), m._speise_event_caption_length(i))});
+        events.push({kind, text, caption: this.#text(p, captionLength)});
       }
+      p += captionLength;
     }
     return events;
   }
@@ -72,17 +79,33 @@ export class Engine {
     return id;
   }
 
-  // Copies a text into the module's input buffer and gives its length in bytes.
+  // Copies a text into the module's input buffer and gives its length in
+  // bytes. Short ASCII texts, the usual ones, skip the encoder.
   #put(text) {
+    const m = this.module;
+    if (text.length <= 64 && /^[\x00-\x7f]*$/.test(text)) {
+      const at = m._speise_input(text.length) >>> 0;
+      const heap = m.HEAPU8;
+      for (let i = 0; i < text.length; ++i) heap[at + i] = text.charCodeAt(i);
+      return text.length;
+    }
     const bytes = this.encoder.encode(text);
-    const at = this.module._speise_input(bytes.length);
-    this.module.HEAPU8.set(bytes, at);
+    const at = m._speise_input(bytes.length) >>> 0;
+    m.HEAPU8.set(bytes, at);
     return bytes.length;
   }
 
   #text(at, length) {
-    at >>>= 0;
-    return this.decoder.decode(this.module.HEAPU8.subarray(at, at + (length >>> 0)));
+    const heap = this.module.HEAPU8;
+    if (length <= 64) {
+      let ascii = '';
+      for (let i = at; i < at + length; ++i) {
+        if (heap[i] > 0x7f) return this.decoder.decode(heap.subarray(at, at + length));
+        ascii += String.fromCharCode(heap[i]);
+      }
+      return ascii;
+    }
+    return this.decoder.decode(heap.subarray(at, at + length));
   }
 }
 
