@@ -4,8 +4,10 @@
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "web/field_store.h"
@@ -35,6 +37,11 @@ std::string& Output() {
   return output;
 }
 
+std::vector<bool>& Shown() {
+  static std::vector<bool> shown;
+  return shown;
+}
+
 void AppendLength(std::string& out, std::size_t length) {
   for (int byte = 0; byte < 4; ++byte) {
     out += static_cast<char>((length >> (8 * byte)) & 0xFFU);
@@ -50,6 +57,8 @@ EMSCRIPTEN_KEEPALIVE char* speise_input(std::size_t length) {
   if (Input().size() < length) Input().resize(length);
   return Input().data();
 }
+
+static_assert(speise::web::kFieldCount <= 32, "overtaken writes are tracked in 32 bits");
 
 EMSCRIPTEN_KEEPALIVE std::size_t speise_field_count() { return speise::web::kFieldCount; }
 
@@ -82,17 +91,35 @@ EMSCRIPTEN_KEEPALIVE int speise_handler(std::size_t length) {
 // Runs a handler and lays out what the page must show, in order, in one
 // buffer: per event its kind and field (a byte each), the lengths of its text
 // and caption (four bytes each, little-endian), then their bytes. Reads and
-// writes of an unchanged text are left out. Gives the buffer's length;
-// speise_events() gives its address.
+// writes of an unchanged text are left out, and so is a write that a later
+// write to the same field overtakes before the next box: the page draws
+// nothing in between. Gives the buffer's length; speise_events() its address.
 EMSCRIPTEN_KEEPALIVE std::size_t speise_run(int handler) {
-  Store().ClearEvents();
+  FieldStore& store = Store();
+  store.ClearEvents();
   if (handler >= 0 && static_cast<std::size_t>(handler) < speise::web::kHandlerNames.size()) {
-    Store().Run(static_cast<speise::web::Handler>(handler));
+    store.Run(static_cast<speise::web::Handler>(handler));
+  }
+  const std::vector<Event>& events = store.Events();
+  std::vector<bool>& shown = Shown();
+  shown.assign(events.size(), false);
+  std::uint32_t overtaken = 0;  // fields written later, before the next box
+  for (std::size_t i = events.size(); i-- > 0;) {
+    const Event& event = events[i];
+    if (event.kind == EventKind::kWrite) {
+      const std::uint32_t bit = std::uint32_t{1} << event.field;
+      shown[i] = (overtaken & bit) == 0;
+      overtaken |= bit;
+    } else if (event.kind == EventKind::kNotice || event.kind == EventKind::kError) {
+      shown[i] = true;
+      overtaken = 0;
+    }
   }
   std::string& out = Output();
   out.clear();
-  for (const Event& event : Store().Events()) {
-    if (event.kind == EventKind::kRead || event.kind == EventKind::kUnchanged) continue;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (!shown[i]) continue;
+    const Event& event = events[i];
     out += static_cast<char>(event.kind);
     out += static_cast<char>(event.field);
     AppendLength(out, event.text.size());

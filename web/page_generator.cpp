@@ -176,7 +176,7 @@ class Writer {
 
   void GroupBox(const Control& box, int depth) {
     Indent(depth);
-    out_ << "<fieldset id=\"" << box.name << "\" class=\"group-box\" style=\""
+    out_ << R"(<fieldset id=")" << box.name << R"(" class="group-box" style=")"
          << Place(box.rect, 0, 0) << "\"><legend>" << Html(box.text) << "</legend>\n";
     Container(box.name, depth + 1);
     Indent(depth);
@@ -246,21 +246,22 @@ class Writer {
         if (control.font_pixels != window::kForm.font_pixels) classes += " big";
         if (control.wrap == window::Wrap::kYes) classes += " wrap";
         out_ << "<label " << id << " class=\"" << classes << "\"";
-        if (control.relation != window::Relation::kNone)
-          out_ << " for=\"" << control.related << "\"";
+        if (control.relation != window::Relation::kNone) {
+          out_ << R"( for=")" << control.related << '"';
+        }
         out_ << ' ' << style << '>' << Html(control.text) << "</label>\n";
         return;
       }
       case ControlKind::kEdit:
         out_ << "<input " << id << " class=\"edit" << ColourClass(control.colour)
-             << "\" type=\"text\" value=\"" << Html(control.text) << '"' << tabindex
-             << " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\"";
+             << R"(" type="text" value=")" << Html(control.text) << '"' << tabindex
+             << R"( autocomplete="off" autocapitalize="off" spellcheck="false")";
         if (control.access == window::Access::kReadOnly) out_ << " readonly";
         out_ << " aria-label=\"" << Html(window::AccessibleName(control)) << "\" " << style
              << ">\n";
         return;
       case ControlKind::kButton:
-        out_ << "<button " << id << " class=\"button\" type=\"button\"" << tabindex << ' ' << style
+        out_ << "<button " << id << R"( class="button" type="button")" << tabindex << ' ' << style
              << '>' << Html(control.text) << "</button>\n";
         return;
       case ControlKind::kComboBox:
@@ -272,9 +273,9 @@ class Writer {
         return;
       case ControlKind::kSpinButton:
         out_ << "<div " << id << " class=\"spin\" " << SpinStyle(control, place) << '>'
-             << "<button class=\"arrow up\" type=\"button\" tabindex=\"-1\" aria-label=\""
+             << R"(<button class="arrow up" type="button" tabindex="-1" aria-label=")"
              << Html(window::SpinArrowName(control, true)) << "\"></button>"
-             << "<button class=\"arrow down\" type=\"button\" tabindex=\"-1\" aria-label=\""
+             << R"(<button class="arrow down" type="button" tabindex="-1" aria-label=")"
              << Html(window::SpinArrowName(control, false)) << "\"></button></div>\n";
         return;
       case ControlKind::kGroupBox:

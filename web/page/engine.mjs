@@ -29,23 +29,24 @@ export class Engine {
     return String.fromCharCode(this.module._speise_decimal_separator());
   }
 
-  // The text the module last had for a field: what the user saw after the
-  // last handler, unless it is undefined (no handler has run yet).
+  // The text the module holds for a field: what the page showed after the
+  // last handler, or what the user has typed since.
   heldText(fieldName) {
     return this.held[this.fieldNames.indexOf(fieldName)];
   }
 
-  // Runs the handler on the texts that textOf(fieldName) gives and returns its
-  // events: {kind: 'write', field, text}, {kind: 'notice' | 'error', text, caption}.
-  run(handlerName, textOf) {
+  // Hands over a text the user has left in a field.
+  setText(fieldName, text) {
+    const i = this.fieldNames.indexOf(fieldName);
+    if (i < 0 || text === this.held[i]) return;
+    this.module._speise_set_text(i, this.#put(text));
+    this.held[i] = text;
+  }
+
+  // Runs the handler on the texts the module holds and returns its events:
+  // {kind: 'write', field, text}, {kind: 'notice' | 'error', text, caption}.
+  run(handlerName) {
     const m = this.module;
-    for (let i = 0; i < this.fieldNames.length; ++i) {
-      const text = textOf(this.fieldNames[i]);
-      if (text !== this.held[i]) {
-        m._speise_set_text(i, this.#put(text));
-        this.held[i] = text;
-      }
-    }
     const length = m._speise_run(this.#handler(handlerName)) >>> 0;
     const at = m._speise_events() >>> 0;
     const bytes = m.HEAPU8;

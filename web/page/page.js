@@ -16,7 +16,6 @@ let busy = false;
 const arrows = [];
 
 const field = (name) => document.getElementById(name);
-const textOf = (name) => field(name).value;
 
 // The one-byte rule is the core's; the page only names the language's symbol.
 function readDecimalSymbol() {
@@ -96,7 +95,7 @@ async function showFrom(events, first) {
 // while one of its boxes is open.
 function run(handlerName) {
   if (busy || ended || !engine) return;
-  const events = engine.run(handlerName, textOf);
+  const events = engine.run(handlerName);
   let shown = 0;
   for (; shown < events.length && events[shown].kind === 'write'; ++shown) {
     field(events[shown].field).value = events[shown].text;
@@ -104,12 +103,19 @@ function run(handlerName) {
   if (shown < events.length) showFrom(events, shown);
 }
 
-// The gravity fields' change handlers run on every change of their text: a
-// key that leaves the text as it was changes nothing.
-function bindGravity(name, handlerName) {
-  const input = field(name);
-  input.addEventListener('input', () => {
-    if (engine.heldText(name) !== input.value) run(handlerName);
+// Every text the user changes goes to the core as it changes; the gravity
+// fields' change handlers then run on it. A key that leaves the text as it
+// was changes nothing.
+function bindFields() {
+  for (const name of engine.fieldNames) engine.setText(name, field(name).value);
+  form.addEventListener('input', (e) => {
+    const input = e.target;
+    if (!(input instanceof HTMLInputElement)) return;
+    const changed = engine.heldText(input.id) !== input.value;
+    engine.setText(input.id, input.value);
+    if (!changed) return;
+    if (input.id === 'OG_BN') run('OG_BNChange');
+    if (input.id === 'FG_BN') run('FG_BNChange');
   });
 }
 
@@ -238,8 +244,7 @@ async function start() {
   engine = await loadEngine(globalThis.createSpeise);
   readDecimalSymbol();
   window.addEventListener('languagechange', readDecimalSymbol);
-  bindGravity('OG_BN', 'OG_BNChange');
-  bindGravity('FG_BN', 'FG_BNChange');
+  bindFields();
   field('Button1').addEventListener('click', () => run('Button1Click'));
   field('Button2').addEventListener('click', end);
   for (const spin of ['SpinButton1', 'SpinButton2', 'SpinButton3']) bindSpin(spin);
