@@ -244,6 +244,10 @@ describe('the window at desktop width', () => {
     assert.deepEqual(await box(page), {
       caption: 'speise', message: '\'abc\' is not a valid floating point value.', error: true, icon: 1, open: 1,
     });
+    if (screenshots) {
+      mkdirSync(screenshots, {recursive: true});
+      await page.screenshot({path: join(screenshots, 'error-report.png')});
+    }
     // Clicks and keys behind the box go nowhere.
     const oblicz = await page.locator('#Button1').boundingBox();
     await page.mouse.click(oblicz.x + 5, oblicz.y + 5);
