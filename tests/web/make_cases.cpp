@@ -215,8 +215,9 @@ std::string DensityCase(Random& random) {
   const char s = Separator(random);
   const std::string target = random.OneIn(6) ? NumberText(random) : Decimal(random, -30, 40, s);
   std::vector<std::string> words = {"density", Sep(s), random.OneIn(2) ? "OG" : "FG"};
-  for (std::size_t i = 0; i <= target.size(); ++i)
+  for (std::size_t i = 0; i <= target.size(); ++i) {
     words.push_back(cases::Escape(target.substr(0, i)));
+  }
   for (std::size_t i = target.size(); i-- > 0;) words.push_back(cases::Escape(target.substr(0, i)));
   std::string line;
   for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
