@@ -18,6 +18,18 @@
 
 namespace speise {
 
+namespace detail {
+// std::bit_cast where the library has it; some (emscripten's libc++) lack it.
+template <typename To, typename From>
+[[nodiscard]] constexpr To BitCast(const From& from) noexcept {
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<To>(from);
+#else
+  return __builtin_bit_cast(To, from);
+#endif
+}
+}  // namespace detail
+
 class SoftExtended {
   __extension__ using U128 = unsigned __int128;
 
@@ -122,7 +134,7 @@ class SoftExtended {
   }
 
   static constexpr ExtendedBits FromDouble(double value) {
-    const auto raw = std::bit_cast<std::uint64_t>(value);
+    const auto raw = detail::BitCast<std::uint64_t>(value);
     const auto sign = static_cast<std::uint16_t>((raw >> 63) != 0 ? kSignBit : 0);
     const int exponent = static_cast<int>((raw >> 52) & 0x7FF);
     const std::uint64_t fraction = raw & ((std::uint64_t{1} << 52) - 1);
@@ -255,7 +267,7 @@ class SoftExtended {
 inline double SoftExtended::StoreDouble() const {
   const Unpacked x = Unpack(bits_);
   const std::uint64_t sign = std::uint64_t{x.negative} << 63;
-  if (x.significand == 0) return std::bit_cast<double>(sign);
+  if (x.significand == 0) return detail::BitCast<double>(sign);
   // The value is significand / 2^63 * 2^exponent.
   int exponent = x.exponent - kExtendedBias;
   if (exponent >= -1022) {
@@ -269,18 +281,18 @@ inline double SoftExtended::StoreDouble() const {
       }
     }
     if (exponent > 1023) RaiseOverflow();
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
-                                 (kept & ((std::uint64_t{1} << 52) - 1)));
+    return detail::BitCast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                                   (kept & ((std::uint64_t{1} << 52) - 1)));
   }
   // Subnormal double, a multiple of 2^-1074: below half of it everything rounds to zero.
   const int shift = -1011 - exponent;
-  if (shift > 64) return std::bit_cast<double>(sign);
+  if (shift > 64) return detail::BitCast<double>(sign);
   const U128 scaled = (U128{x.significand} << 64) >> shift;
   auto kept = static_cast<std::uint64_t>(scaled >> 64);
   const auto rest = static_cast<std::uint64_t>(scaled);
   if (rest > kTopBit || (rest == kTopBit && (kept & 1) != 0)) ++kept;
   // A carry into bit 52 is the smallest normal double, encoded by that same bit.
-  return std::bit_cast<double>(sign | kept);
+  return detail::BitCast<double>(sign | kept);
 }
 
 inline SoftExtended SoftExtended::RoundedToWhole() const {

@@ -291,10 +291,13 @@ constexpr bool IsTabStop(const Control& control) {
          control.kind == ControlKind::kComboBox;
 }
 
+constexpr bool IsEdit(const Control& control) { return control.kind == ControlKind::kEdit; }
+
+// Iterator algorithms, not ranges: emscripten's libc++ has no std::ranges::count.
 inline constexpr std::size_t kFieldCount =
-    static_cast<std::size_t>(std::ranges::count(kControls, ControlKind::kEdit, &Control::kind));
+    static_cast<std::size_t>(std::count_if(kControls.begin(), kControls.end(), IsEdit));
 inline constexpr std::size_t kTabStopCount =
-    static_cast<std::size_t>(std::ranges::count_if(kControls, IsTabStop));
+    static_cast<std::size_t>(std::count_if(kControls.begin(), kControls.end(), IsTabStop));
 
 namespace detail {
 

@@ -1,0 +1,40 @@
+// The cost of one press of "Oblicz" in the page, measured under node with the
+// page's own files: the script's engine hands the field texts to the module,
+// runs the calculation and reads its events back, as the page does (less the
+// DOM: the page hands over a text when the user changes it, and writes the
+// results into its fields). The same case as speise_web_calc_bench.
+//
+//   node page_calc_bench.mjs SITE_DIR [RUNS]     prints: calc_ns <nanoseconds per run, fastest of 7 rounds>
+import {createRequire} from 'node:module';
+import {readFileSync} from 'node:fs';
+import {join, resolve} from 'node:path';
+import {pathToFileURL} from 'node:url';
+
+const site = resolve(process.argv[2] ?? 'build/web');
+const runs = Number(process.argv[3] ?? 20000);
+const createSpeise = createRequire(import.meta.url)(join(site, 'speise.js'));
+const {loadEngine} = await import(pathToFileURL(join(site, 'engine.mjs')).href);
+const engine = await loadEngine(createSpeise, {wasmBinary: readFileSync(join(site, 'speise.wasm'))});
+engine.setDecimalSymbol('.');
+
+// The page's fields: the worked example typed, and whatever the runs write.
+const fields = new Map();
+for (const [name, text] of Object.entries({
+  OG_BN: '12', FG_BN: '3', OG_R: '12', nb_okno: '2.5', tp_okno: '20', vp_okno: '20', vrdd_okno: '0',
+})) engine.setText(name, text);
+
+const rounds = [];
+let events = 0;
+for (let round = 0; round < 7; ++round) {
+  const start = process.hrtime.bigint();
+  for (let i = 0; i < runs; ++i) {
+    engine.setText('OG_BN', i & 1 ? '12.5' : '12');
+    for (const event of engine.run('Button1Click')) {
+      if (event.kind === 'write') fields.set(event.field, event.text);
+      ++events;
+    }
+  }
+  rounds.push(Number(process.hrtime.bigint() - start) / runs);
+}
+rounds.sort((a, b) => a - b);
+console.log(`calc_ns ${rounds[0].toFixed(1)} events ${events}`);

@@ -1,0 +1,191 @@
+// Runs every case of a case file through the core and the page's field store
+// and writes what happened: numbers read, rounded and shown, and for each
+// handler run every field read and write, notice and error report, in order.
+// Built for this machine and for WebAssembly, it must write the same bytes.
+//
+//   speise_trace_driver CASES OUT
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/decimal_separator.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "tests/web/case_format.h"
+#include "web/field_store.h"
+
+namespace {
+
+namespace cases = speise::web::cases;
+using speise::Extended;
+using speise::web::EventKind;
+using speise::web::FieldStore;
+using speise::web::Handler;
+
+std::string Hex(std::uint64_t value, int digits) {
+  char buffer[20];
+  std::snprintf(buffer, sizeof buffer, "%0*" PRIX64, digits, value);
+  return buffer;
+}
+
+std::string BitsOf(Extended value) {
+  const speise::ExtendedBits bits = value.Bits();
+  return Hex(bits.sign_exponent, 4) + ":" + Hex(bits.significand, 16);
+}
+
+std::string BitsOf(double value) {
+  std::uint64_t raw = 0;
+  std::memcpy(&raw, &value, sizeof raw);
+  return Hex(raw, 16);
+}
+
+// The value's text, and its roundings to 0 to 3 decimals, or the errors.
+void ShowAndRound(std::ostream& out, Extended value) {
+  out << " show " << cases::Escape(speise::ShowNumber(value));
+  for (int decimals = 0; decimals <= 3; ++decimals) {
+    try {
+      const Extended rounded = speise::RoundTo(value, decimals);
+      out << " r" << decimals << " " << cases::Escape(speise::ShowNumber(rounded));
+    } catch (const speise::Exception& error) {
+      out << " r" << decimals << " ! " << cases::Escape(error.Message());
+    }
+  }
+}
+
+void NumberCase(std::ostream& out, const std::string& text) {
+  try {
+    const Extended read = speise::ReadNumber(text);
+    out << "read " << BitsOf(read);
+    ShowAndRound(out, read);
+    const double stored = speise::StoreDouble(read);
+    out << " stored " << BitsOf(stored);
+    ShowAndRound(out, Extended(stored));
+  } catch (const speise::Exception& error) {
+    out << " ! " << cases::Escape(error.Message());
+  }
+  out << '\n';
+}
+
+void ShowCase(std::ostream& out, const std::string& se, const std::string& significand) {
+  const speise::ExtendedBits bits{static_cast<std::uint16_t>(std::stoul(se, nullptr, 16)),
+                                  std::stoull(significand, nullptr, 16)};
+  out << "value " << BitsOf(Extended::FromBits(bits));
+  ShowAndRound(out, Extended::FromBits(bits));
+  out << '\n';
+}
+
+void WriteEvents(std::ostream& out, const FieldStore& store) {
+  for (const speise::web::Event& event : store.Events()) {
+    const std::string_view field = speise::web::FieldName(event.field);
+    switch (event.kind) {
+      case EventKind::kRead:
+        out << "R " << field << '\n';
+        break;
+      case EventKind::kWrite:
+        out << "W " << field << ' ' << cases::Escape(event.text) << '\n';
+        break;
+      case EventKind::kUnchanged:
+        out << "U " << field << '\n';
+        break;
+      case EventKind::kNotice:
+        out << "N " << cases::Escape(event.caption) << ' ' << cases::Escape(event.text) << '\n';
+        break;
+      case EventKind::kError:
+        out << "E " << cases::Escape(event.caption) << ' ' << cases::Escape(event.text) << '\n';
+        break;
+    }
+  }
+}
+
+void Run(std::ostream& out, FieldStore& store, Handler handler) {
+  store.ClearEvents();
+  store.Run(handler);
+  WriteEvents(out, store);
+}
+
+void SetField(FieldStore& store, std::string_view name, const std::string& text) {
+  store.SetText(speise::web::FieldIndex(name).value(), text);
+}
+
+void CalculationCase(std::ostream& out, const std::vector<std::string>& words) {
+  FieldStore store;
+  static constexpr std::string_view kInputs[] = {"OG_BN",   "FG_BN", "nb_okno",  "tp_okno",
+                                                 "vp_okno", "OG_R",  "vrdd_okno"};
+  for (std::size_t i = 0; i < std::size(kInputs); ++i) {
+    SetField(store, kInputs[i], cases::Unescape(words.at(2 + i)));
+  }
+  Run(out, store, Handler::kButton1Click);
+}
+
+void SpinCase(std::ostream& out, const std::vector<std::string>& words) {
+  static constexpr std::string_view kFields[] = {"nb_okno", "tp_okno", "vp_okno"};
+  const auto spin = std::stoul(words.at(2)) - 1;
+  FieldStore store;
+  SetField(store, kFields[spin], cases::Unescape(words.at(3)));
+  for (const char op : words.at(4)) {
+    const auto base = static_cast<unsigned>(Handler::kSpinButton1DownClick) + 2 * spin;
+    Run(out, store, static_cast<Handler>(base + (op == 'U' ? 1U : 0U)));
+  }
+}
+
+void DensityCase(std::ostream& out, const std::vector<std::string>& words) {
+  const bool original = words.at(2) == "OG";
+  FieldStore store;
+  for (std::size_t i = 3; i < words.size(); ++i) {
+    SetField(store, original ? "OG_BN" : "FG_BN", cases::Unescape(words[i]));
+    Run(out, store, original ? Handler::kOG_BNChange : Handler::kFG_BNChange);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: speise_trace_driver CASES OUT\n";
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  std::ofstream out(argv[2], std::ios::binary);
+  if (!in || !out) {
+    std::cerr << "speise_trace_driver: cannot open " << (in ? argv[2] : argv[1]) << '\n';
+    return 2;
+  }
+  std::string line;
+  long number = 0;
+  try {
+    while (std::getline(in, line)) {
+      ++number;
+      const std::vector<std::string> words = cases::Words(line);
+      if (words.size() < 2) continue;
+      speise::SetDecimalSeparator(words[1] == "," ? ',' : '.');
+      out << "# " << number << ' ' << words[0] << '\n';
+      const std::string& kind = words[0];
+      if (kind == "number") {
+        NumberCase(out, cases::Unescape(words.at(2)));
+      } else if (kind == "show") {
+        ShowCase(out, words.at(2), words.at(3));
+      } else if (kind == "calc") {
+        CalculationCase(out, words);
+      } else if (kind == "spin") {
+        SpinCase(out, words);
+      } else if (kind == "density") {
+        DensityCase(out, words);
+      } else {
+        std::cerr << "speise_trace_driver: line " << number << ": unknown case " << kind << '\n';
+        return 2;
+      }
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "speise_trace_driver: line " << number << ": " << error.what() << '\n';
+    return 1;
+  }
+  return out ? 0 : 1;
+}

@@ -1,0 +1,135 @@
+// The module's face to the page's script: plain functions over numbers and
+// byte ranges in the module's memory. Texts go in through one input buffer
+// and come out as pointer and length, UTF-8 both ways.
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/decimal_separator.h"
+#include "web/field_store.h"
+
+namespace {
+
+using speise::web::Event;
+using speise::web::EventKind;
+using speise::web::FieldStore;
+
+FieldStore& Store() {
+  static FieldStore store(speise::web::Recording::kShown);
+  return store;
+}
+
+std::string& Input() {
+  static std::string input;
+  return input;
+}
+
+std::string_view InputText(std::size_t length) {
+  return std::string_view(Input()).substr(0, length);
+}
+
+std::string& Output() {
+  static std::string output;
+  return output;
+}
+
+std::vector<bool>& Shown() {
+  static std::vector<bool> shown;
+  return shown;
+}
+
+void AppendLength(std::string& out, std::size_t length) {
+  for (int byte = 0; byte < 4; ++byte) {
+    out += static_cast<char>((length >> (8 * byte)) & 0xFFU);
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+// Room for a text of the given length; the script writes its bytes there.
+EMSCRIPTEN_KEEPALIVE char* speise_input(std::size_t length) {
+  if (Input().size() < length) Input().resize(length);
+  return Input().data();
+}
+
+static_assert(speise::web::kFieldCount <= 32, "overtaken writes are tracked in 32 bits");
+
+EMSCRIPTEN_KEEPALIVE std::size_t speise_field_count() { return speise::web::kFieldCount; }
+
+EMSCRIPTEN_KEEPALIVE const char* speise_field_name(std::size_t field) {
+  return speise::web::FieldName(field).data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t speise_field_name_length(std::size_t field) {
+  return speise::web::FieldName(field).size();
+}
+
+// The field's text from the input buffer, as the user left it.
+EMSCRIPTEN_KEEPALIVE void speise_set_text(std::size_t field, std::size_t length) {
+  Store().SetText(field, InputText(length));
+}
+
+// The browser language's decimal symbol, from the input buffer.
+EMSCRIPTEN_KEEPALIVE void speise_set_decimal_symbol(std::size_t length) {
+  speise::SetDecimalSeparatorFromLocaleSymbol(InputText(length));
+}
+
+EMSCRIPTEN_KEEPALIVE char speise_decimal_separator() { return speise::DecimalSeparator(); }
+
+// The handler named in the input buffer, or -1.
+EMSCRIPTEN_KEEPALIVE int speise_handler(std::size_t length) {
+  const auto handler = speise::web::HandlerNamed(InputText(length));
+  return handler ? static_cast<int>(*handler) : -1;
+}
+
+// Runs a handler and lays out what the page must show, in order, in one
+// buffer: per event its kind and field (a byte each), the lengths of its text
+// and caption (four bytes each, little-endian), then their bytes. Reads and
+// writes of an unchanged text are left out, and so is a write that a later
+// write to the same field overtakes before the next box: the page draws
+// nothing in between. Gives the buffer's length; speise_events() its address.
+EMSCRIPTEN_KEEPALIVE std::size_t speise_run(int handler) {
+  FieldStore& store = Store();
+  store.ClearEvents();
+  if (handler >= 0 && static_cast<std::size_t>(handler) < speise::web::kHandlerNames.size()) {
+    store.Run(static_cast<speise::web::Handler>(handler));
+  }
+  const std::vector<Event>& events = store.Events();
+  std::vector<bool>& shown = Shown();
+  shown.assign(events.size(), false);
+  std::uint32_t overtaken = 0;  // fields written later, before the next box
+  for (std::size_t i = events.size(); i-- > 0;) {
+    const Event& event = events[i];
+    if (event.kind == EventKind::kWrite) {
+      const std::uint32_t bit = std::uint32_t{1} << event.field;
+      shown[i] = (overtaken & bit) == 0;
+      overtaken |= bit;
+    } else if (event.kind == EventKind::kNotice || event.kind == EventKind::kError) {
+      shown[i] = true;
+      overtaken = 0;
+    }
+  }
+  std::string& out = Output();
+  out.clear();
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (!shown[i]) continue;
+    const Event& event = events[i];
+    out += static_cast<char>(event.kind);
+    out += static_cast<char>(event.field);
+    AppendLength(out, event.text.size());
+    AppendLength(out, event.caption.size());
+    out += event.text;
+    out += event.caption;
+  }
+  return out.size();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* speise_events() { return Output().data(); }
+
+}  // extern "C"

@@ -1,0 +1,126 @@
+#include "web/field_store.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "core/errors.h"
+#include "core/live_handlers.h"
+#include "core/reserve_calculation.h"
+#include "web/error_report.h"
+
+namespace speise::web {
+namespace {
+
+// Positions of the edit fields in the window table.
+constexpr std::array<std::size_t, kFieldCount> kFieldControls = [] {
+  std::array<std::size_t, kFieldCount> fields{};
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < window::kControls.size(); ++i) {
+    if (window::kControls[i].kind == window::ControlKind::kEdit) fields[count++] = i;
+  }
+  return fields;
+}();
+
+void Dispatch(FieldStore& fields, Handler handler) {
+  switch (handler) {
+    case Handler::kOG_BNChange:
+      GravityChanged(fields, kOriginalGravity);
+      return;
+    case Handler::kFG_BNChange:
+      GravityChanged(fields, kFinalGravity);
+      return;
+    case Handler::kButton1Click:
+      ReserveCalculation(fields);
+      return;
+    case Handler::kSpinButton1DownClick:
+      StepField(fields, kCarbonationRange, Step::kDown);
+      return;
+    case Handler::kSpinButton1UpClick:
+      StepField(fields, kCarbonationRange, Step::kUp);
+      return;
+    case Handler::kSpinButton2DownClick:
+      StepField(fields, kTemperatureRange, Step::kDown);
+      return;
+    case Handler::kSpinButton2UpClick:
+      StepField(fields, kTemperatureRange, Step::kUp);
+      return;
+    case Handler::kSpinButton3DownClick:
+      StepField(fields, kVolumeRange, Step::kDown);
+      return;
+    case Handler::kSpinButton3UpClick:
+      StepField(fields, kVolumeRange, Step::kUp);
+      return;
+  }
+}
+
+}  // namespace
+
+std::string_view FieldName(std::size_t field) {
+  return window::ControlAt(kFieldControls.at(field)).name;
+}
+
+std::optional<std::size_t> FieldIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    if (FieldName(i) == name) return i;
+  }
+  return std::nullopt;
+}
+
+FieldStore::FieldStore(Recording recording) : record_all_(recording == Recording::kEverything) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    texts_.at(i) = std::string(window::ControlAt(kFieldControls.at(i)).text);
+  }
+}
+
+void FieldStore::SetText(std::size_t field, std::string_view text) {
+  texts_.at(field).assign(text);
+}
+
+void FieldStore::Run(Handler handler) {
+  try {
+    Dispatch(*this, handler);
+  } catch (const Exception& error) {
+    events_.push_back(
+        {EventKind::kError, 0, ErrorReportText(error.Message()), std::string(kApplicationTitle)});
+  } catch (const std::exception& error) {
+    // Not a failure of the arithmetic (memory running out, say): still a
+    // report, never a dead page.
+    events_.push_back(
+        {EventKind::kError, 0, ErrorReportText(error.what()), std::string(kApplicationTitle)});
+  }
+}
+
+std::size_t FieldStore::Index(std::string_view control) const {
+  // The core names fields by the table's own strings: the same address.
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    if (FieldName(i).data() == control.data() && FieldName(i).size() == control.size()) return i;
+  }
+  if (const auto index = FieldIndex(control)) return *index;
+  throw std::invalid_argument("no field named " + std::string(control));
+}
+
+std::string FieldStore::ReadField(std::string_view control) {
+  const std::size_t field = Index(control);
+  if (record_all_) events_.push_back({EventKind::kRead, field, {}, {}});
+  return texts_.at(field);
+}
+
+void FieldStore::WriteField(std::string_view control, std::string_view text) {
+  const std::size_t field = Index(control);
+  std::string& current = texts_.at(field);
+  if (current == text) {
+    if (record_all_) events_.push_back({EventKind::kUnchanged, field, {}, {}});
+    return;
+  }
+  current.assign(text);
+  events_.push_back({EventKind::kWrite, field, current, {}});
+  // The field's change event, as a program's setting of the text raises it.
+  if (control == kOriginalGravity.gravity) Run(Handler::kOG_BNChange);
+  if (control == kFinalGravity.gravity) Run(Handler::kFG_BNChange);
+}
+
+void FieldStore::ShowNotice(std::string_view text, std::string_view caption) {
+  events_.push_back({EventKind::kNotice, 0, std::string(text), std::string(caption)});
+}
+
+}  // namespace speise::web

@@ -1,0 +1,76 @@
+// The page's edit fields as texts held next to the core. A handler runs to
+// its end against them and every call it makes is recorded in order, so the
+// page can replay the writes, notices and error reports one after another,
+// waiting for each box to be closed. Nothing can change a field while a box
+// is open, so the replay shows what the window would have shown.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/field_access.h"
+#include "core/window_table.h"
+#include "web/handlers.h"
+
+namespace speise::web {
+
+inline constexpr std::size_t kFieldCount = window::kFieldCount;
+
+// The edit fields in the order of the window table.
+[[nodiscard]] std::string_view FieldName(std::size_t field);
+[[nodiscard]] std::optional<std::size_t> FieldIndex(std::string_view name);
+
+enum class EventKind : std::uint8_t {
+  kRead,       // a handler read the field
+  kWrite,      // a handler set the field to a new text
+  kUnchanged,  // a handler set the field to the text it held: nothing happened
+  kNotice,     // a notice box: text and caption
+  kError,      // an error report: the text as shown, under the application title
+};
+
+struct Event {
+  EventKind kind;
+  std::size_t field;  // for reads and writes
+  std::string text;
+  std::string caption;
+};
+
+// What a run records: everything, for traces, or only what the page shows.
+enum class Recording : std::uint8_t { kEverything, kShown };
+
+class FieldStore final : public FieldAccess {
+ public:
+  // Every field at its start text.
+  explicit FieldStore(Recording recording = Recording::kEverything);
+
+  // The user's own change: no handler runs.
+  void SetText(std::size_t field, std::string_view text);
+  [[nodiscard]] const std::string& Text(std::size_t field) const { return texts_.at(field); }
+
+  // Runs a handler to its end. An error that escapes it ends it where it
+  // arose and is recorded as its report; the program goes on.
+  void Run(Handler handler);
+
+  [[nodiscard]] const std::vector<Event>& Events() const { return events_; }
+  void ClearEvents() { events_.clear(); }
+
+  [[nodiscard]] std::string ReadField(std::string_view control) override;
+  // Setting a gravity field to a new text runs its change handler, nested,
+  // before this returns.
+  void WriteField(std::string_view control, std::string_view text) override;
+  void ShowNotice(std::string_view text, std::string_view caption) override;
+
+ private:
+  std::size_t Index(std::string_view control) const;
+
+  std::array<std::string, kFieldCount> texts_;
+  std::vector<Event> events_;
+  bool record_all_;
+};
+
+}  // namespace speise::web

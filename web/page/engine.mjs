@@ -1,0 +1,115 @@
+// The core in the page: the field texts go in, a handler runs in the
+// WebAssembly module, and what it did comes back as a list of events to be
+// shown in order. No DOM here, so node can load it too.
+
+// The module's event kinds, by number (reads and unchanged writes stay inside).
+const KINDS = ['read', 'write', 'unchanged', 'notice', 'error'];
+
+export class Engine {
+  constructor(module) {
+    this.module = module;
+    this.encoder = new TextEncoder();
+    this.decoder = new TextDecoder();
+    const count = module._speise_field_count();
+    this.fieldNames = [];
+    for (let i = 0; i < count; ++i) {
+      this.fieldNames.push(this.#text(module._speise_field_name(i), module._speise_field_name_length(i)));
+    }
+    // What the module holds for each field; undefined until first handed over.
+    this.held = new Array(count);
+    this.handlers = new Map();
+  }
+
+  // The language's decimal symbol; the module keeps it only when it is one byte.
+  setDecimalSymbol(symbol) {
+    this.module._speise_set_decimal_symbol(this.#put(symbol));
+  }
+
+  decimalSeparator() {
+    return String.fromCharCode(this.module._speise_decimal_separator());
+  }
+
+  // The text the module holds for a field: what the page showed after the
+  // last handler, or what the user has typed since.
+  heldText(fieldName) {
+    return this.held[this.fieldNames.indexOf(fieldName)];
+  }
+
+  // Hands over a text the user has left in a field.
+  setText(fieldName, text) {
+    const i = this.fieldNames.indexOf(fieldName);
+    if (i < 0 || text === this.held[i]) return;
+    this.module._speise_set_text(i, this.#put(text));
+    this.held[i] = text;
+  }
+
+  // Runs the handler on the texts the module holds and returns its events:
+  // {kind: 'write', field, text}, {kind: 'notice' | 'error', text, caption}.
+  run(handlerName) {
+    const m = this.module;
+    const length = m._speise_run(this.#handler(handlerName)) >>> 0;
+    const at = m._speise_events() >>> 0;
+    const bytes = m.HEAPU8;
+    const events = [];
+    for (let p = at; p < at + length;) {
+      const kind = KINDS[bytes[p]];
+      const field = bytes[p + 1];
+      const textLength = (bytes[p + 2] | bytes[p + 3] << 8 | bytes[p + 4] << 16 | bytes[p + 5] << 24) >>> 0;
+      const captionLength = (bytes[p + 6] | bytes[p + 7] << 8 | bytes[p + 8] << 16 | bytes[p + 9] << 24) >>> 0;
+      p += 10;
+      const text = this.#text(p, textLength);
+      p += textLength;
+      if (kind === 'write') {
+        this.held[field] = text;
+        events.push({kind, field: this.fieldNames[field], text});
+      } else {
+        events.push({kind, text, caption: this.#text(p, captionLength)});
+      }
+      p += captionLength;
+    }
+    return events;
+  }
+
+  #handler(name) {
+    let id = this.handlers.get(name);
+    if (id === undefined) {
+      id = this.module._speise_handler(this.#put(name));
+      if (id < 0) throw new Error(`no handler ${name}`);
+      this.handlers.set(name, id);
+    }
+    return id;
+  }
+
+  // Copies a text into the module's input buffer and gives its length in
+  // bytes. Short ASCII texts, the usual ones, skip the encoder.
+  #put(text) {
+    const m = this.module;
+    if (text.length <= 64 && /^[\x00-\x7f]*$/.test(text)) {
+      const at = m._speise_input(text.length) >>> 0;
+      const heap = m.HEAPU8;
+      for (let i = 0; i < text.length; ++i) heap[at + i] = text.charCodeAt(i);
+      return text.length;
+    }
+    const bytes = this.encoder.encode(text);
+    const at = m._speise_input(bytes.length) >>> 0;
+    m.HEAPU8.set(bytes, at);
+    return bytes.length;
+  }
+
+  #text(at, length) {
+    const heap = this.module.HEAPU8;
+    if (length <= 64) {
+      let ascii = '';
+      for (let i = at; i < at + length; ++i) {
+        if (heap[i] > 0x7f) return this.decoder.decode(heap.subarray(at, at + length));
+        ascii += String.fromCharCode(heap[i]);
+      }
+      return ascii;
+    }
+    return this.decoder.decode(heap.subarray(at, at + length));
+  }
+}
+
+export async function loadEngine(createModule, options = {}) {
+  return new Engine(await createModule(options));
+}

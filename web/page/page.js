@@ -1,0 +1,265 @@
+// The window in the page: binds the generated controls to the core's
+// handlers, shows notices and error reports as modal dialogs, repeats a held
+// spin arrow, follows the browser's language for the decimal separator, and
+// keeps the page available offline.
+import {loadEngine} from './engine.mjs';
+
+const FIRST_REPEAT_MS = 400;
+const REPEAT_MS = 100;
+
+const form = document.getElementById('Form1');
+const status = document.getElementById('status');
+let engine = null;
+let ended = false;
+// Set while a handler's events are shown: a box is open, nothing else may run.
+let busy = false;
+const arrows = [];
+
+const field = (name) => document.getElementById(name);
+
+// The one-byte rule is the core's; the page only names the language's symbol.
+function readDecimalSymbol() {
+  let symbol = '';
+  try {
+    const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
+    symbol = part ? part.value : '';
+  } catch {
+    symbol = '';
+  }
+  engine.setDecimalSymbol(symbol);
+}
+
+// A modal box: caption, message, OK. Resolves once it is closed (OK, Enter,
+// Esc); the element that had the focus gets it back.
+function showBox(text, caption, isError) {
+  for (const arrow of arrows) arrow.cancel();
+  const before = document.activeElement;
+  const dialog = document.createElement('dialog');
+  dialog.className = isError ? 'box error' : 'box';
+  const title = document.createElement('div');
+  title.className = 'caption';
+  title.id = 'box-caption';
+  title.textContent = caption;
+  const body = document.createElement('div');
+  body.className = 'body';
+  if (isError) {
+    const icon = document.createElement('span');
+    icon.className = 'icon';
+    icon.setAttribute('aria-hidden', 'true');
+    body.append(icon);
+  }
+  const message = document.createElement('p');
+  message.className = 'message';
+  message.id = 'box-message';
+  message.textContent = text;
+  body.append(message);
+  const ok = document.createElement('button');
+  ok.type = 'button';
+  ok.className = 'ok';
+  ok.textContent = 'OK';
+  ok.addEventListener('click', () => dialog.close());
+  const buttons = document.createElement('div');
+  buttons.className = 'buttons';
+  buttons.append(ok);
+  dialog.append(title, body, buttons);
+  dialog.setAttribute('aria-labelledby', 'box-caption');
+  dialog.setAttribute('aria-describedby', 'box-message');
+  if (isError) dialog.setAttribute('role', 'alertdialog');
+  document.body.append(dialog);
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => {
+      dialog.remove();
+      if (before && before.isConnected && typeof before.focus === 'function') before.focus({preventScroll: true});
+      resolve();
+    });
+    dialog.showModal();
+    ok.focus();
+  });
+}
+
+// Shows a handler's events in order: the fields it wrote at once, and from
+// its first box on, each box before what came after it.
+async function showFrom(events, first) {
+  busy = true;
+  try {
+    for (const event of events.slice(first)) {
+      if (event.kind === 'write') field(event.field).value = event.text;
+      else await showBox(event.text, event.caption, event.kind === 'error');
+    }
+  } finally {
+    busy = false;
+  }
+}
+
+// Runs a handler of the core on the fields as they are now. Nothing may run
+// while one of its boxes is open.
+function run(handlerName) {
+  if (busy || ended || !engine) return;
+  const events = engine.run(handlerName);
+  let shown = 0;
+  for (; shown < events.length && events[shown].kind === 'write'; ++shown) {
+    field(events[shown].field).value = events[shown].text;
+  }
+  if (shown < events.length) showFrom(events, shown);
+}
+
+// Every text the user changes goes to the core as it changes; the gravity
+// fields' change handlers then run on it. A key that leaves the text as it
+// was changes nothing.
+function bindFields() {
+  for (const name of engine.fieldNames) engine.setText(name, field(name).value);
+  form.addEventListener('input', (e) => {
+    const input = e.target;
+    if (!(input instanceof HTMLInputElement)) return;
+    const changed = engine.heldText(input.id) !== input.value;
+    engine.setText(input.id, input.value);
+    if (!changed) return;
+    if (input.id === 'OG_BN') run('OG_BNChange');
+    if (input.id === 'FG_BN') run('FG_BNChange');
+  });
+}
+
+// One arrow of a spin button: a press steps once at the release, or, held,
+// 400 ms after the press and every 100 ms after that while the pointer stays
+// over it. It never takes the focus.
+class Arrow {
+  constructor(button, handlerName) {
+    this.button = button;
+    this.handlerName = handlerName;
+    this.pointer = null;
+    this.timer = null;
+    this.over = false;
+    button.addEventListener('pointerdown', (e) => this.press(e));
+    button.addEventListener('pointermove', (e) => this.move(e));
+    button.addEventListener('pointerup', (e) => this.release(e));
+    button.addEventListener('pointercancel', () => this.cancel());
+    button.addEventListener('lostpointercapture', () => this.cancel());
+    button.addEventListener('mousedown', (e) => e.preventDefault());
+    button.addEventListener('contextmenu', (e) => e.preventDefault());
+    button.addEventListener('focus', (e) => {
+      if (e.relatedTarget && typeof e.relatedTarget.focus === 'function') e.relatedTarget.focus();
+      else button.blur();
+    });
+  }
+
+  press(e) {
+    e.preventDefault();
+    if (e.button !== 0 || this.pointer !== null || busy || ended) return;
+    this.pointer = e.pointerId;
+    try {
+      this.button.setPointerCapture(e.pointerId);
+    } catch {
+      // A pointer the page cannot capture still steps at its release.
+    }
+    this.setOver(true);
+    this.timer = setTimeout(() => this.firstTick(), FIRST_REPEAT_MS);
+  }
+
+  firstTick() {
+    this.timer = setInterval(() => this.tick(), REPEAT_MS);
+    this.tick();
+  }
+
+  tick() {
+    if (this.pointer !== null && this.over) run(this.handlerName);
+  }
+
+  move(e) {
+    if (e.pointerId !== this.pointer) return;
+    const r = this.button.getBoundingClientRect();
+    this.setOver(e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom);
+  }
+
+  release(e) {
+    if (e.pointerId !== this.pointer) return;
+    this.move(e);
+    const click = this.over;
+    this.cancel();
+    if (click) run(this.handlerName);
+  }
+
+  // Drops a press without a step: before a box opens, on the end, on a lost capture.
+  cancel() {
+    if (this.timer !== null) {
+      clearTimeout(this.timer);
+      clearInterval(this.timer);
+      this.timer = null;
+    }
+    const pointer = this.pointer;
+    this.pointer = null;
+    this.setOver(false);
+    if (pointer !== null && this.button.hasPointerCapture(pointer)) this.button.releasePointerCapture(pointer);
+  }
+
+  setOver(over) {
+    this.over = over;
+    this.button.classList.toggle('pressed', over && this.pointer !== null);
+  }
+}
+
+function bindSpin(spinName) {
+  const spin = field(spinName);
+  arrows.push(new Arrow(spin.querySelector('.up'), `${spinName}UpClick`));
+  arrows.push(new Arrow(spin.querySelector('.down'), `${spinName}DownClick`));
+}
+
+// Tab goes round the window's tab stops and comes back to the first, as in
+// the window; the tabindex attributes give the order.
+function tabStops() {
+  return [...form.querySelectorAll('[tabindex]')]
+    .filter((element) => element.tabIndex > 0)
+    .sort((a, b) => a.tabIndex - b.tabIndex);
+}
+
+function bindTabCycle() {
+  form.addEventListener('keydown', (e) => {
+    if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
+    const stops = tabStops();
+    const at = stops.indexOf(document.activeElement);
+    const next = e.shiftKey ? (at <= 0 ? stops.length - 1 : -1) : (at === stops.length - 1 ? 0 : -1);
+    if (next < 0) return;
+    e.preventDefault();
+    stops[next].focus();
+    if (stops[next] instanceof HTMLInputElement) stops[next].select();
+  });
+}
+
+// "Koniec": the page takes no more input and says so; a tab that the script
+// did not open cannot be closed by it, so it may stay.
+function end() {
+  ended = true;
+  for (const arrow of arrows) arrow.cancel();
+  form.inert = true;
+  status.textContent = 'Program zakończył pracę. Możesz zamknąć tę kartę.';
+  status.hidden = false;
+  window.close();
+}
+
+function failToStart(error) {
+  status.textContent = `Nie udało się uruchomić kalkulatora: ${error && error.message ? error.message : error}`;
+  status.hidden = false;
+}
+
+async function start() {
+  engine = await loadEngine(globalThis.createSpeise);
+  readDecimalSymbol();
+  window.addEventListener('languagechange', readDecimalSymbol);
+  bindFields();
+  field('Button1').addEventListener('click', () => run('Button1Click'));
+  field('Button2').addEventListener('click', end);
+  for (const spin of ['SpinButton1', 'SpinButton2', 'SpinButton3']) bindSpin(spin);
+  bindTabCycle();
+  form.inert = false;
+  const first = field('OG_BN');
+  first.focus();
+  first.select();
+  document.documentElement.dataset.ready = 'true';
+}
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch(() => {
+    // Without a worker the page still works while online.
+  });
+}
+
+start().catch(failToStart);
