@@ -59,13 +59,6 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const
 
 }  // namespace
 
-std::string ErrorReportText(std::string_view message) {
-  std::string text(message);
-  constexpr unsigned char kFullStop = '.';
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > kFullStop) text += '.';
-  return text;
-}
-
 void ShowNoticeBox(QWidget* parent, const QString& text, const QString& caption) {
   ShowBox(parent, QMessageBox::NoIcon, text, caption);
 }

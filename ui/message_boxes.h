@@ -3,16 +3,13 @@
 #pragma once
 
 #include <QString>
-#include <string>
 #include <string_view>
+
+#include "core/error_report_text.h"
 
 class QWidget;
 
 namespace speise {
-
-// An error's message as the report shows it: a "." added when the last byte
-// of the message is above ".".
-[[nodiscard]] std::string ErrorReportText(std::string_view message);
 
 // A modal box with the text, the caption, a single OK button and no icon.
 void ShowNoticeBox(QWidget* parent, const QString& text, const QString& caption);

@@ -1,17 +1,16 @@
-// How the page reports an error that escaped a handler: the caption and the
-// text of its box.
+// How the page reports an error that escaped a handler: the caption of its
+// box; the text follows the rule every front end shares.
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "core/error_report_text.h"
 
 namespace speise::web {
 
 // The application title, the caption of every error report.
 inline constexpr std::string_view kApplicationTitle = "speise";
 
-// The message as the report shows it: a "." added when the message is not
-// empty and its last byte, taken as unsigned, lies above ".".
-[[nodiscard]] std::string ErrorReportText(std::string_view message);
+using speise::ErrorReportText;
 
 }  // namespace speise::web
