@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -168,16 +169,20 @@ void BM_ShowNumber201(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowNumber201);
 
-// Keeps the time per iteration of every benchmark for the ratios.
+// Keeps the time per iteration of every benchmark for the ratios: the median
+// of the repetitions when there are several, else the one run.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        nanoseconds_[run.run_name.function_name] =
-            run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
-      }
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const bool single = run.run_type == Run::RT_Iteration && run.iterations > 0;
+      const std::string& name = run.run_name.function_name;
+      if (!median && !(single && !medians_.contains(name))) continue;
+      if (median) medians_.insert(name);
+      nanoseconds_[name] =
+          run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
     }
   }
   void PrintRatios() const {
@@ -197,6 +202,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> nanoseconds_;
+  std::set<std::string> medians_;
 };
 
 }  // namespace
