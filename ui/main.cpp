@@ -2,11 +2,17 @@
 // window font, then Form1 and the message loop.
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include "ui/appearance.h"
 #include "ui/application_title.h"
 #include "ui/form1.h"
 #include "ui/locale_separator.h"
+
+namespace icon {
+// The icon as XPM source: Qt reads it without looking for image plugins.
+#include "packaging/icons/speise.xpm"
+}  // namespace icon
 
 int main(int argc, char* argv[]) {
   // Positions, sizes and font heights are pixels on every screen.
@@ -15,7 +21,7 @@ int main(int argc, char* argv[]) {
   SetApplicationTitle(ApplicationTitleFromProgramFile(QCoreApplication::applicationFilePath()));
   ReadDecimalSeparatorFromSystemLocale();
   SetUpAppearance();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/speise/icon.png")));
+  QApplication::setWindowIcon(QIcon(QPixmap(icon::speise)));
 
   TForm1 Form1;
   Form1.show();
