@@ -9,6 +9,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/errors.h"
+#include "core/extended_soft.h"
 #include "core/power_of_ten.h"
 
 namespace speise {
@@ -210,6 +211,29 @@ std::uint64_t ScaledWhole(Extended magnitude, int scale) {
   return static_cast<std::uint64_t>(ScaleByPowerOfTen(magnitude, scale).NearestInt64());
 }
 
+// 10^0 to 10^22 in the integer form of the extended type.
+constexpr std::array<SoftExtended, 23> kSoftPowersOfTen = [] {
+  std::array<SoftExtended, 23> powers{};
+  double power = 1;
+  for (SoftExtended& entry : powers) {
+    entry = SoftExtended(power);
+    power *= 10;
+  }
+  return powers;
+}();
+
+// The same from the raw fields of |x|. For the common scales, one exact
+// power, the product is rounded in integer arithmetic, bit for bit as the
+// x87 unit rounds it: no 80-bit value goes through memory.
+std::uint64_t ScaledWhole(ExtendedBits magnitude, int scale) {
+  if (scale >= 0 && scale < 23) {
+    const SoftExtended product =
+        SoftExtended::FromBits(magnitude) * kSoftPowersOfTen[static_cast<std::size_t>(scale)];
+    return static_cast<std::uint64_t>(product.NearestInt64());
+  }
+  return ScaledWhole(Extended::FromBits(magnitude), scale);
+}
+
 // "00" to "99", so that digits are written two at a time.
 constexpr std::array<char, 200> kDigitPairs = [] {
   std::array<char, 200> pairs{};
@@ -289,7 +313,8 @@ std::size_t ShowNumber(Extended x, char separator, char* out) {
     *out = '0';
     return 1;
   }
-  const Extended magnitude = x.Abs();
+  const ExtendedBits magnitude{static_cast<std::uint16_t>(bits.sign_exponent & 0x7FFF),
+                               bits.significand};
 
   // The decimal exponent E, with 10^(E-1) <= |x| < 10^E: start from an upper
   // bound that is at most one too large, and step down when the digits show it.

@@ -89,7 +89,7 @@ void ReserveCalculation(FieldAccess& fields) {
     if (ahead.clean) {
       state = ahead.state;
       combined = ahead.combined;
-      const Extended shown = ahead.shown;
+      const Extended shown = Extended::FromBits(ahead.shown);
       // The next pass's arithmetic runs while this one's number is shown.
       ahead = ReservePassUnchecked(state, increase, sugar_litre, kSucroseDivisor);
       Show(fields, "ZC", shown);

@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "core/extended.h"
+#include "core/extended_bits.h"
 
 namespace speise {
 
@@ -32,16 +33,16 @@ struct ReservePassState {
 struct ReservePassAhead {
   ReservePassState state;
   double combined = 0;  // Vc
-  Extended shown;       // RoundTo(S, 2), what the pass writes into ZC
+  ExtendedBits shown;   // RoundTo(S, 2), what the pass writes into ZC
   bool clean = false;   // false: run the pass again, checked
 };
 
 // The pass after `before`, with the arithmetic of SucroseNeed, RoundTo and
 // the updates in the same order and precision, but no test per operation.
-// `sucrose_divisor` is SucroseNeed's 1.03.
-[[nodiscard]] inline ReservePassAhead ReservePassUnchecked(const ReservePassState& before,
-                                                           double increase, double sugar_litre,
-                                                           Extended sucrose_divisor) {
+// `sucrose_divisor` is SucroseNeed's 1.03. The number to show is kept as raw
+// fields, which ShowNumber reads without an 80-bit load or store.
+[[nodiscard]] inline ReservePassAhead ReservePassUnchecked(
+    const ReservePassState& before, double increase, double sugar_litre, Extended sucrose_divisor) {
   ReservePassAhead ahead;
   const auto combined_for_sucrose =
       static_cast<double>(static_cast<long double>(before.combined_for_sucrose) + before.increment);
@@ -70,7 +71,8 @@ struct ReservePassAhead {
   ahead.state = {combined_for_sucrose, increment, reserve};
   ahead.combined = combined;
   ahead.shown =
-      Extended::FromLongDouble(hundredths == 0 ? 0.0L : static_cast<long double>(hundredths) / 100);
+      Extended::FromLongDouble(hundredths == 0 ? 0.0L : static_cast<long double>(hundredths) / 100)
+          .Bits();
   return ahead;
 }
 
