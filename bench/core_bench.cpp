@@ -186,18 +186,23 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     }
   }
   void PrintRatios() const {
-    const auto ratio = [&](const char* a, const char* b) {
+    // goal 0: no target, shown for comparison.
+    const auto ratio = [&](const char* a, const char* b, double goal) {
       const auto x = nanoseconds_.find(a);
       const auto y = nanoseconds_.find(b);
       if (x == nanoseconds_.end() || y == nanoseconds_.end()) return;
-      std::printf("%-24s / %-20s = %.2f\n", a, b, x->second / y->second);
+      const double value = x->second / y->second;
+      std::printf("%-24s / %-20s = %.2f", a, b, value);
+      if (goal > 0)
+        std::printf("   (goal at most %.1f: %s)", goal, value <= goal ? "met" : "missed");
+      std::printf("\n");
     };
     std::printf("\nRatios (CPU time per iteration, same inputs):\n");
-    ratio("BM_ReadNumber", "BM_FromChars");
-    ratio("BM_ReadNumber", "BM_Strtold");
-    ratio("BM_ShowNumber", "BM_ToChars");
-    ratio("BM_ShowNumber", "BM_Snprintf");
-    ratio("BM_Reserve201Passes", "BM_ShowNumber201");
+    ratio("BM_ReadNumber", "BM_FromChars", 1.0);
+    ratio("BM_ReadNumber", "BM_Strtold", 0);
+    ratio("BM_ShowNumber", "BM_ToChars", 1.0);
+    ratio("BM_ShowNumber", "BM_Snprintf", 0);
+    ratio("BM_Reserve201Passes", "BM_ShowNumber201", 1.5);
   }
 
  private:

@@ -25,18 +25,18 @@ class X87Extended {
   constexpr explicit X87Extended(std::int64_t value) : value_(static_cast<long double>(value)) {}
   constexpr explicit X87Extended(std::uint64_t value) : value_(static_cast<long double>(value)) {}
 
+  // Field by field, so that the compiler moves integers rather than loading
+  // and storing the 80-bit value, which is slow.
   [[nodiscard]] static X87Extended FromBits(ExtendedBits bits) {
-    unsigned char raw[sizeof(long double)] = {};
+    X87Extended result;
+    auto* raw = reinterpret_cast<unsigned char*>(&result.value_);
     std::memcpy(raw, &bits.significand, 8);
     std::memcpy(raw + 8, &bits.sign_exponent, 2);
-    X87Extended result;
-    std::memcpy(&result.value_, raw, sizeof(long double));
     return result;
   }
 
   [[nodiscard]] ExtendedBits Bits() const {
-    unsigned char raw[sizeof(long double)];
-    std::memcpy(raw, &value_, sizeof(long double));
+    const auto* raw = reinterpret_cast<const unsigned char*>(&value_);
     ExtendedBits bits;
     std::memcpy(&bits.significand, raw, 8);
     std::memcpy(&bits.sign_exponent, raw + 8, 2);
