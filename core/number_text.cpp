@@ -303,6 +303,18 @@ double ReadDouble(std::string_view text) {
         parsed.whole * kWholePowersOfTen[static_cast<std::size_t>(parsed.exponent)]);
     return parsed.negative ? -value : value;
   }
+#if !defined(SPEISE_SOFT_EXTENDED)
+  if (parsed.exact && parsed.exponent < 0 && parsed.exponent > -23) {
+    // M below 10^19 over a power of at least 10: neither the division nor the
+    // store can fault, so neither is tested. Negating the double is negating
+    // the extended value first, since rounding to nearest is symmetric.
+    const long double quotient =
+        static_cast<long double>(parsed.whole) /
+        kExactPowersOfTen[static_cast<std::size_t>(-parsed.exponent)].LongDouble();
+    const auto value = static_cast<double>(quotient);
+    return parsed.negative ? -value : value;
+  }
+#endif
   return Value(parsed, text).StoreDouble();
 }
 
