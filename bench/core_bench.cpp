@@ -193,8 +193,9 @@ class RatioReporter final : public benchmark::ConsoleReporter {
       if (x == nanoseconds_.end() || y == nanoseconds_.end()) return;
       const double value = x->second / y->second;
       std::printf("%-24s / %-20s = %.2f", a, b, value);
-      if (goal > 0)
+      if (goal > 0) {
         std::printf("   (goal at most %.1f: %s)", goal, value <= goal ? "met" : "missed");
+      }
       std::printf("\n");
     };
     std::printf("\nRatios (CPU time per iteration, same inputs):\n");

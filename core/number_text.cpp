@@ -244,7 +244,9 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-void WriteTwo(std::uint32_t value, char* out) { std::memcpy(out, &kDigitPairs[2 * value], 2); }
+void WriteTwo(std::uint32_t value, char* out) {
+  std::memcpy(out, &kDigitPairs[std::size_t{2} * value], 2);
+}
 
 void WriteEight(std::uint32_t value, char* out) {
   const std::uint32_t high = value / 10000;
@@ -351,7 +353,7 @@ std::size_t ShowNumber(Extended x, char separator, char* out) {
   }
 
   // The fifteen digits after a leading zero; then their count without trailing zeros.
-  std::array<char, 32> text;
+  std::array<char, 32> text{};
   WriteEight(static_cast<std::uint32_t>(digits / 100'000'000), text.data());
   WriteEight(static_cast<std::uint32_t>(digits % 100'000'000), text.data() + 8);
   const char* const figures = text.data() + 1;
@@ -375,7 +377,7 @@ std::size_t ShowNumber(Extended x, char separator, char* out) {
   } else if (exponent >= -3 && exponent <= 0) {
     out[0] = '0';
     out[1] = separator;
-    std::memcpy(out + 2, "000", 3);
+    std::memset(out + 2, '0', 3);
     out += 2 - exponent;
     std::memcpy(out, figures, 15);
     out += count;
@@ -390,7 +392,7 @@ std::size_t ShowNumber(Extended x, char separator, char* out) {
 }
 
 std::string ShowNumber(Extended x, char separator) {
-  std::array<char, kShowNumberMaxLength> buffer;
+  std::array<char, kShowNumberMaxLength> buffer{};
   return {buffer.data(), ShowNumber(x, separator, buffer.data())};
 }
 

@@ -114,8 +114,9 @@ int main(int argc, char* argv[]) {
   std::vector<std::vector<Run>> results(programs.size());
   // Interleaved, so a slow moment of the machine hits every program alike.
   for (int r = 0; r < runs; ++r) {
-    for (std::size_t p = 0; p < programs.size(); ++p)
+    for (std::size_t p = 0; p < programs.size(); ++p) {
       results[p].push_back(Measure(display, programs[p]));
+    }
   }
   std::vector<double> median_ms;
   std::vector<double> median_mb;

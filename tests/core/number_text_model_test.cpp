@@ -6,6 +6,7 @@
 // SPEISE_MODEL_SCALE multiplies the number of draws.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cinttypes>
 #include <cmath>
@@ -143,10 +144,12 @@ std::string ModelShow(long double x, char separator) {
 
   std::string text = std::signbit(x) ? "-" : "";
   if (exponent >= 1 && exponent <= 15) {
-    for (int k = 0; k < exponent; ++k)
+    for (int k = 0; k < exponent; ++k) {
       text += k < count ? digits[static_cast<std::size_t>(k)] : '0';
-    if (count > exponent)
+    }
+    if (count > exponent) {
       text.append(1, separator).append(digits, static_cast<std::size_t>(exponent));
+    }
   } else if (exponent >= -3 && exponent <= 0) {
     text.append(1, '0').append(1, separator).append(static_cast<std::size_t>(-exponent), '0');
     text.append(digits);
@@ -229,10 +232,11 @@ TEST(NumberTextModel, ReadNumberAgreesWithTheStepByStepModel) {
     }
     bool agree = expected.has_value() == read.has_value();
     if (agree && expected) {
-      const double model_stored = static_cast<double>(*expected);
+      const auto model_stored = static_cast<double>(*expected);
       const bool model_overflows_at_store = std::fabs(model_stored) > DBL_MAX;
       agree = BitsOf(*expected) == *read && overflow_at_store == model_overflows_at_store &&
-              (overflow_at_store || std::memcmp(&*stored, &model_stored, sizeof(double)) == 0);
+              (overflow_at_store ||
+               std::bit_cast<std::uint64_t>(*stored) == std::bit_cast<std::uint64_t>(model_stored));
     }
     if (expected) ++readable;
     if (!agree) {

@@ -188,7 +188,9 @@ TEST(ReserveCalculationModel, EveryCallAndErrorAgreesWithTheStepByStepModel) {
     if (actual != expected) {
       ++failures;
       std::string diff;
-      for (const auto& [control, text] : inputs) diff += control + "=" + text + " ";
+      for (const auto& [control, text] : inputs) {
+        diff.append(control).append("=").append(text) += ' ';
+      }
       ADD_FAILURE() << diff << "\nmodel ends " << expected.back() << " after " << expected.size()
                     << " calls, the calculation " << actual.back() << " after " << actual.size();
     }
