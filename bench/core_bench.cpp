@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,35 +170,46 @@ void BM_ShowNumber201(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowNumber201);
 
-// Keeps the time per iteration of every benchmark for the ratios.
+// Keeps the time per iteration of every benchmark for the ratios: the median
+// of the repetitions when there are several, else the one run.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        nanoseconds_[run.run_name.function_name] =
-            run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
-      }
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const bool single = run.run_type == Run::RT_Iteration && run.iterations > 0;
+      const std::string& name = run.run_name.function_name;
+      if (!median && !(single && !medians_.contains(name))) continue;
+      if (median) medians_.insert(name);
+      nanoseconds_[name] =
+          run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
     }
   }
   void PrintRatios() const {
-    const auto ratio = [&](const char* a, const char* b) {
+    // goal 0: no target, shown for comparison.
+    const auto ratio = [&](const char* a, const char* b, double goal) {
       const auto x = nanoseconds_.find(a);
       const auto y = nanoseconds_.find(b);
       if (x == nanoseconds_.end() || y == nanoseconds_.end()) return;
-      std::printf("%-24s / %-20s = %.2f\n", a, b, x->second / y->second);
+      const double value = x->second / y->second;
+      std::printf("%-24s / %-20s = %.2f", a, b, value);
+      if (goal > 0) {
+        std::printf("   (goal at most %.1f: %s)", goal, value <= goal ? "met" : "missed");
+      }
+      std::printf("\n");
     };
     std::printf("\nRatios (CPU time per iteration, same inputs):\n");
-    ratio("BM_ReadNumber", "BM_FromChars");
-    ratio("BM_ReadNumber", "BM_Strtold");
-    ratio("BM_ShowNumber", "BM_ToChars");
-    ratio("BM_ShowNumber", "BM_Snprintf");
-    ratio("BM_Reserve201Passes", "BM_ShowNumber201");
+    ratio("BM_ReadNumber", "BM_FromChars", 1.0);
+    ratio("BM_ReadNumber", "BM_Strtold", 0);
+    ratio("BM_ShowNumber", "BM_ToChars", 1.0);
+    ratio("BM_ShowNumber", "BM_Snprintf", 0);
+    ratio("BM_Reserve201Passes", "BM_ShowNumber201", 1.5);
   }
 
  private:
   std::map<std::string, double> nanoseconds_;
+  std::set<std::string> medians_;
 };
 
 }  // namespace

@@ -76,6 +76,10 @@ class SoftExtended {
   // The nearest whole number, ties to even; magnitudes of 2^63 and more are whole already.
   [[nodiscard]] SoftExtended RoundedToWhole() const;
 
+  // The nearest whole number, ties to even, for a value whose nearest whole
+  // number lies within the signed 64-bit range.
+  [[nodiscard]] std::int64_t NearestInt64() const;
+
   [[nodiscard]] constexpr bool IsZero() const { return bits_.significand == 0; }
   [[nodiscard]] constexpr bool IsNegative() const { return (bits_.sign_exponent & kSignBit) != 0; }
   [[nodiscard]] constexpr SoftExtended Abs() const {
@@ -305,6 +309,15 @@ inline SoftExtended SoftExtended::RoundedToWhole() const {
   const auto rest = static_cast<std::uint64_t>(scaled);
   if (rest > kTopBit || (rest == kTopBit && (whole & 1) != 0)) ++whole;
   return SoftExtended(FromWhole(whole, x.negative));
+}
+
+inline std::int64_t SoftExtended::NearestInt64() const {
+  const ExtendedBits whole = RoundedToWhole().Bits();
+  if (whole.significand == 0) return 0;
+  const int exponent = (whole.sign_exponent & kExponentMask) - kExtendedBias;
+  const std::uint64_t magnitude = whole.significand >> (63 - exponent);
+  return (whole.sign_exponent & kSignBit) != 0 ? static_cast<std::int64_t>(0 - magnitude)
+                                               : static_cast<std::int64_t>(magnitude);
 }
 
 }  // namespace speise

@@ -25,18 +25,18 @@ class X87Extended {
   constexpr explicit X87Extended(std::int64_t value) : value_(static_cast<long double>(value)) {}
   constexpr explicit X87Extended(std::uint64_t value) : value_(static_cast<long double>(value)) {}
 
+  // Field by field, so that the compiler moves integers rather than loading
+  // and storing the 80-bit value, which is slow.
   [[nodiscard]] static X87Extended FromBits(ExtendedBits bits) {
-    unsigned char raw[sizeof(long double)] = {};
+    X87Extended result;
+    auto* raw = reinterpret_cast<unsigned char*>(&result.value_);
     std::memcpy(raw, &bits.significand, 8);
     std::memcpy(raw + 8, &bits.sign_exponent, 2);
-    X87Extended result;
-    std::memcpy(&result.value_, raw, sizeof(long double));
     return result;
   }
 
   [[nodiscard]] ExtendedBits Bits() const {
-    unsigned char raw[sizeof(long double)];
-    std::memcpy(raw, &value_, sizeof(long double));
+    const auto* raw = reinterpret_cast<const unsigned char*>(&value_);
     ExtendedBits bits;
     std::memcpy(&bits.significand, raw, 8);
     std::memcpy(&bits.sign_exponent, raw + 8, 2);
@@ -83,6 +83,14 @@ class X87Extended {
     return X87Extended(std::signbit(value_) ? -whole : whole, 0);
   }
 
+  // The nearest whole number, ties to even, for a value whose nearest whole
+  // number lies within the signed 64-bit range: one integer store.
+  [[nodiscard]] std::int64_t NearestInt64() const {
+    std::int64_t whole = 0;
+    asm("fistpll %0" : "=m"(whole) : "t"(value_) : "st");
+    return whole;
+  }
+
   // Sets the x87 unit to round every operation to a 64-bit significand, to
   // nearest. Linux starts processes so; other systems (Windows) start them
   // at 53 bits, which would silently make every result a double.
@@ -91,6 +99,14 @@ class X87Extended {
     asm volatile("fnstcw %0" : "=m"(control));
     control = static_cast<std::uint16_t>((control & ~0x0F00U) | 0x0300U);
     asm volatile("fldcw %0" : : "m"(control));
+  }
+
+  // The value as the unit holds it, and back: for code that runs a stretch of
+  // arithmetic unchecked and tests its results once (see reserve_pass.h).
+  [[nodiscard]] constexpr long double LongDouble() const { return value_; }
+  // The value must be finite for any operation but NearestInt64.
+  [[nodiscard]] static constexpr X87Extended FromLongDouble(long double value) {
+    return X87Extended(value, 0);
   }
 
   [[nodiscard]] bool IsZero() const { return value_ == 0; }

@@ -33,7 +33,7 @@ namespace speise {
 // lies outside the signed 64-bit range. Never gives negative zero.
 [[nodiscard]] inline Extended RoundTo(Extended x, int decimals) {
   // The factors 1 to 1000 are exact, so the product of a double is exact too.
-  const Extended factor(kWholePowersOfTen[static_cast<std::size_t>(decimals)]);
+  const Extended factor = kExactPowersOfTen[static_cast<std::size_t>(decimals)];
   const Extended whole = (x * factor).RoundedToWhole();
   const Extended two63(9223372036854775808.0);
   if (whole >= two63 || whole < -two63) throw EInvalidOp();

@@ -23,6 +23,17 @@ inline constexpr std::array<std::uint64_t, 20> kWholePowersOfTen = [] {
   return powers;
 }();
 
+// 10^0 to 10^22 as extended values, exact: each is a double already.
+inline constexpr std::array<Extended, 23> kExactPowersOfTen = [] {
+  std::array<Extended, 23> powers{};
+  double power = 1;
+  for (Extended& entry : powers) {
+    entry = Extended(power);
+    power *= 10;
+  }
+  return powers;
+}();
+
 // The general case of ScaleByPowerOfTen.
 [[nodiscard]] Extended ScaleByPowerOfTenSlow(Extended value, std::int64_t exponent);
 
@@ -31,12 +42,12 @@ inline constexpr std::array<std::uint64_t, 20> kWholePowersOfTen = [] {
 // 10^(512 * (a div 512)), with a = |exponent|. Raises EOverflow when a result
 // or the last factor (a div 512 >= 10) lies beyond the extended range.
 [[nodiscard]] inline Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent) {
-  // Up to 10^19 the single factor is an exact whole number: one rounding, no table.
-  if (exponent >= 0 && exponent < 20) {
-    return value * Extended(kWholePowersOfTen[static_cast<std::size_t>(exponent)]);
+  // Up to 10^22 the single factor is exact and at hand: one rounding, no table lookup.
+  if (exponent >= 0 && exponent < 23) {
+    return value * kExactPowersOfTen[static_cast<std::size_t>(exponent)];
   }
-  if (exponent < 0 && exponent > -20) {
-    return value / Extended(kWholePowersOfTen[static_cast<std::size_t>(-exponent)]);
+  if (exponent < 0 && exponent > -23) {
+    return value / kExactPowersOfTen[static_cast<std::size_t>(-exponent)];
   }
   return ScaleByPowerOfTenSlow(value, exponent);
 }

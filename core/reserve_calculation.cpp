@@ -8,6 +8,7 @@
 #include "core/formulas.h"
 #include "core/number_text.h"
 #include "core/power_of_ten.h"
+#include "core/reserve_pass.h"
 
 namespace speise {
 namespace {
@@ -66,11 +67,11 @@ void ReserveCalculation(FieldAccess& fields) {
   // Each pass works out the sucrose for the beer plus the reserve of the
   // previous pass, and the reserve whose sugar equals it.
   static const Extended kConverged = DecimalConstant(1, 1);
-  double combined_for_sucrose = volume;
-  double increment = 0;
-  double reserve = 0;
+  ReservePassState state{volume, 0, 0};
   double combined = 0;
-  for (int pass = 1;; ++pass) {
+  // Checked: each fault is raised at its own operation, after the fields before it.
+  const auto checked_pass = [&] {
+    auto& [combined_for_sucrose, increment, reserve] = state;
     combined_for_sucrose = (Extended(combined_for_sucrose) + Extended(increment)).StoreDouble();
     const double sucrose = SucroseNeed(increase, combined_for_sucrose);
     Show(fields, controls::ZC, RoundTo(Extended(sucrose), 2));
@@ -79,12 +80,34 @@ void ReserveCalculation(FieldAccess& fields) {
     }
     reserve = (Extended(reserve) + Extended(increment)).StoreDouble();
     combined = (Extended(combined_for_sucrose) + Extended(increment)).StoreDouble();
+  };
+#if !defined(SPEISE_SOFT_EXTENDED)
+  static const Extended kSucroseDivisor = DecimalConstant(103, 2);
+  ReservePassAhead ahead = ReservePassUnchecked(state, increase, sugar_litre, kSucroseDivisor);
+#endif
+  for (int pass = 1;; ++pass) {
+#if !defined(SPEISE_SOFT_EXTENDED)
+    if (ahead.clean) {
+      state = ahead.state;
+      combined = ahead.combined;
+      const Extended shown = Extended::FromBits(ahead.shown);
+      // The next pass's arithmetic runs while this one's number is shown.
+      ahead = ReservePassUnchecked(state, increase, sugar_litre, kSucroseDivisor);
+      Show(fields, controls::ZC, shown);
+    } else {
+      checked_pass();
+      ahead = ReservePassUnchecked(state, increase, sugar_litre, kSucroseDivisor);
+    }
+#else
+    checked_pass();
+#endif
     if (pass == kMaxReservePasses) {
       fields.ShowNotice(kConvergenceNotice, kCorrectDataCaption);
       return;
     }
-    if ((Extended(combined) - Extended(combined_for_sucrose)).Abs() < kConverged) break;
+    if ((Extended(combined) - Extended(state.combined_for_sucrose)).Abs() < kConverged) break;
   }
+  const double reserve = state.reserve;
 
   Show(fields, controls::ObRez, RoundTo(Extended(reserve), 2));
   Show(fields, controls::mr_okno, RoundTo(ReserveMass(reserve, reserve_density), 0));

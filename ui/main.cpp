@@ -3,6 +3,7 @@
 // Form1 and the message loop.
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <optional>
 
 #include "core/extended.h"
@@ -13,6 +14,11 @@
 #include "ui/form1.h"
 #include "ui/locale_separator.h"
 #include "ui/qt_translations.h"
+
+namespace icon {
+// The icon as XPM source: Qt reads it without looking for image plugins.
+#include "packaging/icons/speise.xpm"
+}  // namespace icon
 
 namespace speise {
 namespace {
@@ -33,7 +39,7 @@ int Run(int argc, char* argv[]) {
   ReadDecimalSeparatorFromSystemLocale();
   InstallQtTranslations(application);
   SetUpAppearance();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/speise/icon.png")));
+  QApplication::setWindowIcon(QIcon(QPixmap(icon::speise)));
 
   TForm1 Form1;
   Form1.show();

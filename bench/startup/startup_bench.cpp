@@ -2,8 +2,9 @@
 // for each program, starts it, waits until a top-level window is mapped and
 // its pixel at (4, 4) is painted (no longer black), notes the time since the
 // start, then kills it and takes its peak memory. Prints the median of the
-// runs for each program and the ratios to the first one.
-// Usage: speise_startup_bench RUNS BASELINE PROGRAM...
+// runs for each program and its ratios to each of the first two, the anchors
+// (a bare window, and a window with one label in the program's face).
+// Usage: speise_startup_bench RUNS BARE_WINDOW LABEL_WINDOW PROGRAM...
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -86,6 +87,10 @@ Run Measure(Display* display, const std::string& program) {
   return run;
 }
 
+std::string Name(const std::string& program) {
+  return program.substr(program.find_last_of('/') + 1);
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -95,7 +100,7 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char* argv[]) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s RUNS PROGRAM...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s RUNS BARE_WINDOW LABEL_WINDOW PROGRAM...\n", argv[0]);
     return 2;
   }
   const int runs = std::atoi(argv[1]);
@@ -109,11 +114,12 @@ int main(int argc, char* argv[]) {
   std::vector<std::vector<Run>> results(programs.size());
   // Interleaved, so a slow moment of the machine hits every program alike.
   for (int r = 0; r < runs; ++r) {
-    for (std::size_t p = 0; p < programs.size(); ++p)
+    for (std::size_t p = 0; p < programs.size(); ++p) {
       results[p].push_back(Measure(display, programs[p]));
+    }
   }
-  double base_ms = 0;
-  double base_mb = 0;
+  std::vector<double> median_ms;
+  std::vector<double> median_mb;
   for (std::size_t p = 0; p < programs.size(); ++p) {
     std::vector<double> ms;
     std::vector<double> mb;
@@ -121,18 +127,19 @@ int main(int argc, char* argv[]) {
       ms.push_back(run.ms);
       mb.push_back(run.peak_mb);
     }
-    const double median_ms = Median(ms);
-    const double median_mb = Median(mb);
-    if (p == 0) {
-      base_ms = median_ms;
-      base_mb = median_mb;
+    median_ms.push_back(Median(ms));
+    median_mb.push_back(Median(mb));
+    std::printf("%-48s median %7.1f ms (min %6.1f, max %6.1f)  peak %6.1f MB\n",
+                programs[p].c_str(), median_ms[p], *std::min_element(ms.begin(), ms.end()),
+                *std::max_element(ms.begin(), ms.end()), median_mb[p]);
+  }
+  std::printf("\nRatios (medians):\n");
+  for (std::size_t p = 1; p < programs.size(); ++p) {
+    for (std::size_t anchor = 0; anchor < std::min<std::size_t>(2, p); ++anchor) {
+      std::printf("%-24s / %-24s = %.2fx time, %.2fx memory\n", Name(programs[p]).c_str(),
+                  Name(programs[anchor]).c_str(), median_ms[p] / median_ms[anchor],
+                  median_mb[p] / median_mb[anchor]);
     }
-    std::printf(
-        "%-40s median %7.1f ms (min %6.1f, max %6.1f)  peak %6.1f MB  ratio %.2fx time, %.2fx "
-        "memory\n",
-        programs[p].c_str(), median_ms, *std::min_element(ms.begin(), ms.end()),
-        *std::max_element(ms.begin(), ms.end()), median_mb, median_ms / base_ms,
-        median_mb / base_mb);
   }
   XCloseDisplay(display);
   return 0;

@@ -370,6 +370,24 @@ TEST(ExtendedDifferential, RoundedToWholeAgrees) {
   }
 }
 
+TEST(ExtendedDifferential, NearestInt64Agrees) {
+  Operands operands(6);
+  Tally tally("integer stores");
+  const std::uint64_t draws = 1'000'000 * Scale();
+  for (std::uint64_t i = 0; i < draws; ++i) {
+    // Magnitudes from 1/8 to below 2^62, and -2^63 itself, the one value at the edge.
+    const ExtendedBits x = operands.OneIn(1000)
+                               ? ExtendedBits{0xC03E, kTop}
+                               : operands.Value(kExtendedBias + operands.Between(-3, 61));
+    const std::int64_t soft = SoftExtended::FromBits(x).NearestInt64();
+    const std::int64_t hard = X87Extended::FromBits(x).NearestInt64();
+    tally.Check(soft == hard, [&] {
+      return "integer store " + Show(x) + ": software " + std::to_string(soft) + ", x87 " +
+             std::to_string(hard);
+    });
+  }
+}
+
 TEST(ExtendedDifferential, ComparisonsAndSignOperationsAgree) {
   Operands operands(4);
   Tally tally("comparisons and sign operations");
