@@ -139,7 +139,7 @@ struct ParsedNumber {
   parsed.exponent = written_exponent - fraction_digits;
   parsed.exact = (integer_end - integer_start) + fraction_digits <= kExactDigits;
   parsed.negative = negative;
-  parsed.integer_digits = {integer_start, integer_end};
+  parsed.integer_digits = {integer_start, static_cast<std::size_t>(integer_end - integer_start)};
   parsed.fraction_digits = {fraction_start, static_cast<std::size_t>(fraction_digits)};
   return parsed;
 }

@@ -116,12 +116,12 @@ Extended ScaleByPowerOfTenSlow(Extended value, std::int64_t exponent) {
   const std::uint64_t b = (a / 32) % 16;
   if (exponent > 0) {
     value = value * unit;
-    if (b != 0) value = value * tables.thirty_twos[b];
-    if (c != 0) value = value * tables.five_twelves[c];
+    if (b != 0) value = value * tables.thirty_twos[static_cast<std::size_t>(b)];
+    if (c != 0) value = value * tables.five_twelves[static_cast<std::size_t>(c)];
   } else {
     value = value / unit;
-    if (b != 0) value = value / tables.thirty_twos[b];
-    if (c != 0) value = value / tables.five_twelves[c];
+    if (b != 0) value = value / tables.thirty_twos[static_cast<std::size_t>(b)];
+    if (c != 0) value = value / tables.five_twelves[static_cast<std::size_t>(c)];
   }
   return value;
 }
