@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the number layer and of the reserve calculation against the
 // standard conversions, all on the same inputs in one run. Prints the ratios
 // that the targets are stated in after the usual table.

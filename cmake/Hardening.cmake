@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's hardening flags (dpkg-buildflags with hardening=+all) for the
 # optimised GCC and clang builds of ELF programs: stack protector, FORTIFY,
 # stack-clash protection, control-flow protection, PIE and full RELRO with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for aarch64 Linux with Debian's cross compiler; the programs run
 # under qemu-user with the cross sysroot as their library root.
 set(CMAKE_SYSTEM_NAME Linux)

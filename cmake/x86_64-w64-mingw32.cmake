@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's mingw-w64 (POSIX thread model);
 # the programs run under wine. Linked statically so that wine needs no
 # compiler run-time DLLs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says for each field: the label that names it, the
 // group box title where that label is only a fragment ("nastawnej"), and the
 // unit label beside it. Both front ends take their names from here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the edit fields that the calculation and the handlers reach
 // through FieldAccess. Each is checked against the window table when it
 // compiles, so a misspelt name cannot reach a run.

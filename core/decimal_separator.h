@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one decimal separator used for reading and showing every number.
 // Process-wide; the window sets it from the user's locale at start and again
 // whenever the system announces a change of settings.

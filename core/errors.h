@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The failures of the calculator. Each carries the message that the error
 // report shows; no part of the core catches one for the user.
 #pragma once

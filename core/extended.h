@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended type that all of the core's arithmetic runs in: 64-bit
 // significand, round to nearest with ties to even, traps raised as errors.
 // The build picks the software type where long double is not the x87 format.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 80-bit extended format as raw fields, shared by every implementation
 // of the extended type so that their results can be compared bit for bit.
 #pragma once

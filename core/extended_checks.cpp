@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both extended types meet the interface in every build, whichever of them
 // the core computes in.
 #include <cfloat>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the core asks of an extended type, written down once: both the x87
 // type and the software type must offer exactly this.
 #pragma once

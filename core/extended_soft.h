@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended arithmetic in plain integers, for machines whose long double is not
 // the 80-bit x87 format. Values are held in that format's own fields, and every
 // operation rounds exactly as the x87 unit does with 64-bit precision, round to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended arithmetic on the processor's 80-bit x87 format (long double on
 // x86 and x86-64 Unix). Every result is checked where it arises, so an
 // overflow or an invalid operation raises its error before any later step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation's only view of the window: fields by control name, and notices.
 #pragma once
 

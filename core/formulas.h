@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brewing formulas. Each is evaluated operation by operation in the order
 // written, in extended precision, with the constants as the nearest extended
 // values of the decimals shown; results are stored as doubles unless noted.

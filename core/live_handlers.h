@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of the window's live handlers: the density shown while a
 // gravity is typed, and the step of a spin button. Both work on the fields
 // through FieldAccess, so any front end gets the same texts.

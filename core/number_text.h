@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field texts and numbers: reading a text, storing a value as a double,
 // rounding to decimals and showing a number again as a text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Powers of ten in extended precision, applied the way numbers are read and shown.
 #pragma once
 

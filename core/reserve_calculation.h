@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computation behind "Oblicz": reads the seven inputs, writes each result
 // as soon as it is known, and may stop early with a notice.
 #pragma once

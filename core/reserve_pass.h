@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass of the reserve volume's iteration (step 17 of the calculation),
 // worked out ahead of time without a fault check per operation.
 //

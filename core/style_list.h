@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference list of beer, cider and mead styles with their carbonation
 // ranges, shown beside the desired level; nothing reads a choice from it.
 #pragma once

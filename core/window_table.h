@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as data: every control of Form1 with its place, text and look,
 // in creation order, and the tab order. Both front ends build from it, so
 // neither holds a copy of the layout.

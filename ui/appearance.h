@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's look: the classic style, whose group boxes carry their caption
 // in the frame line where the layout expects it, and the font "MS Sans Serif"
 // with what stands in for it where the system lacks it or the screen is scaled.

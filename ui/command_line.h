@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line read before the application object exists: the help and
 // version texts, which need no display, and what Qt's own options say about
 // the display the window will open on.

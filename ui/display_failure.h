@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without a usable display Qt's platform plugin cannot start, and Qt ends the
 // program with an abort after lines about plugins and reinstalling. Here that
 // end becomes one line that names the display, and exit code 1.

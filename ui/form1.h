@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's one window, Form1 of class TForm1: every control at its
 // place and start text, the handlers of the two buttons, the two gravity
 // fields and the three spin buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation's view of Form1: its edit fields by control name, texts as
 // UTF-8, and notices as modal boxes over the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps every label of the window readable in whatever face stands in for the
 // classic one: a wider face would run a label under the field to its right or
 // push a wrapped label's last words below its box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the command line, the application object, the decimal
 // separator, Qt's own texts in the user's language and the window font, then
 // Form1 and the message loop.

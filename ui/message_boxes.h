@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal boxes of the window: the calculation's notices and the report of
 // an error that escaped a handler.
 #pragma once

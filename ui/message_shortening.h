@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A message that would make its box taller than the screen is shown shortened:
 // its start and its end, with "…" between, as much of both as the room allows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (the fields' context menu, the scroll bars' menu, the message
 // boxes' buttons) in the user's language, from the system's Qt translations.
 #pragma once

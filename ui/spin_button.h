@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An up/down arrow pair that steps a neighbouring field. Never takes the
 // focus, works with the left button only, and repeats while held: first
 // 400 ms after the press, then every 100 ms while the pointer stays on the

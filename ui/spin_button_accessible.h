@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader sees of a spin button: a group of two push buttons,
 // the arrows, each with its own name and a press action.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window goes on a screen: at its fixed place when it fits there,
 // else moved, and only then shrunk, so that all of it can be reached.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the page together in one directory: the generated markup, the module,
 // the script, style, manifest and icons, and a service worker that caches
 // every one of those files under a name that changes with their contents.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the page reports an error that escaped a handler: the caption of its
 // box; the text follows the rule every front end shares.
 #pragma once

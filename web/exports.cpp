@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module's face to the page's script: plain functions over numbers and
 // byte ranges in the module's memory. Texts go in through one input buffer
 // and come out as pointer and length, UTF-8 both ways.

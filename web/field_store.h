@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's edit fields as texts held next to the core. A handler runs to
 // its end against them and every call it makes is recorded in order, so the
 // page can replay the writes, notices and error reports one after another,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's event handlers that run in the core, by the names the window
 // class gives them. "Koniec" is not among them: ending is the page's own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page's markup from the window table: every control an element
 // whose id is its name, at its place in CSS pixels for a desktop-wide screen,
 // and grouped in rows (name, field, spin button, unit) for a narrow one.

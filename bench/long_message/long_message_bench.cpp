@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a megabyte of text in OG_BN takes to be reported: from the error to
 // its box on the screen, from setting the field's text to the box, and from a
 // paste (Ctrl+V) to the box; each run's box is closed as soon as it shows.

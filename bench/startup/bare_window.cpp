@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for the start-up measure: a Qt program with one empty window.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The anchor for the start-up measure: the least a Qt program does to show
 // one line of text in speise's face and style, with speise's icon. What
 // speise takes beyond this is its own doing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up measure on an X display (run it under Xvfb, no window manager):
 // for each program, starts it, waits until a top-level window is mapped and
 // its pixel at (4, 4) is painted (no longer black), notes the time since the

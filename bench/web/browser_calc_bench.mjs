@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same press of "Oblicz" as page_calc_bench.mjs, timed inside headless
 // Chromium on the served page (its own speise.js, speise.wasm and engine.mjs).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one press of "Oblicz" through the page's field store: the
 // worked example, with the original gravity alternating between two values
 // so that every run writes its results. Built for this machine and for

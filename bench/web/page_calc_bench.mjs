@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one press of "Oblicz" in the page, measured under node with the
 // page's own files: the script's engine hands the field texts to the module,
 // runs the calculation and reads its events back, as the page does (less the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages given that are not installed yet; nothing when
 # all are there. Sourced by the scripts that need packages (not run).
 speise_install_missing() {

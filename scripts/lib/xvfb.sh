@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One way to start a virtual X display for the scripts and tests (sourced):
 # Xvfb picks a free display itself (-displayfd), so parallel runs never
 # collide.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uses every public entry point of the core as an outside program would.
 #include <cstdio>
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software extended type against the x87 hardware, side by side: every
 // operation must give the same 80 bits or the same error. Operands are drawn
 // from a fixed seed (SPEISE_DIFFERENTIAL_SEED overrides it) in shapes that reach

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended type keeps a 64-bit significand, rounds ties to even and turns
 // each floating-point fault into its error at the operation that causes it.
 #include "core/extended.h"

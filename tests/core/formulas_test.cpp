@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brewing formulas against their worked values, evaluated in the written
 // order in extended precision and stored as doubles.
 #include "core/formulas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live handlers' arithmetic over recorded fields: the density that
 // follows a gravity, the refill of an emptied field with its nested run, and
 // the spin steps with their limits.

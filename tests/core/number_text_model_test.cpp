@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadNumber and ShowNumber against slow models of the same rules, on random
 // texts and values: the models take the steps one by one on the x87 unit's
 // long double, with powers of ten and decimal exponents from the C library's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading, storing, rounding and showing numbers, under both separators.
 #include "core/number_text.h"
 

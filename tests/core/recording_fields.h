@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fields held as texts, with every call on them recorded in order. A write
 // that changes a field with a change handler runs that handler at once,
 // nested, as the window's fields do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reserve calculation against a model that takes its steps one by one,
 // each operation checked where it happens, on random inputs: every read,
 // write, notice and error must come in the same order with the same texts.

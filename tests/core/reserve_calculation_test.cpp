@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reserve calculation as the window sees it: the ordered calls on its
 // fields, its notices, its five ways to end and what stays written on an error.
 #include "core/reserve_calculation.h"

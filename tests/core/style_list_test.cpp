@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style list: its entries, their form and their order.
 #include "core/style_list.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's tests start as every program of the core does.
 #include <gtest/gtest.h>
 

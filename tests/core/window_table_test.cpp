@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window table's own consistency: what each front end relies on when it
 // builds the window from it.
 #include "core/window_table.h"

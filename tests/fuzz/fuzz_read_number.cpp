@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a field text, under either separator: a value or a conversion
 // error, nothing else; a value shown and read back shows the same again.
 #include <cstddef>

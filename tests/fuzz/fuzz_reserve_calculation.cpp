@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any seven field texts: the calculation ends normally (completion, a notice or
 // the early stop) or with a conversion or arithmetic error, never otherwise,
 // and writes only its own output fields.

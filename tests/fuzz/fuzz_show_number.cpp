@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any double bits: ShowNumber writes at most 15 significant digits in one of
 // its three layouts, and the text reads back to the same text.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile texts in every input field of Form1, entered through the real
 // widgets, then "Oblicz" and every spin arrow: each error is reported with its
 // exact text, caption and icon, the notices come in order, the fields written

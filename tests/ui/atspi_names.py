@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the window's accessible tree over AT-SPI, from outside the process,
 and checks what a screen reader would announce for the fields and arrows."""
 import sys

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual display with a session bus and the
 # accessibility bus: its names read from outside over AT-SPI.
 # Usage: atspi_names_test.sh path/to/speise

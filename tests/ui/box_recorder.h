@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closes every message box that opens while it lives and records what each
 // showed, so a test can run a handler that shows boxes and check them after.
 // A box may show a long text shortened; the text recorded is the whole one,

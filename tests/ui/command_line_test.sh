@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program's command line: --help and --version answer on standard
 # output without a display; without a usable display one line on standard
 # error names it and the exit code is 1; Qt's options and their values are

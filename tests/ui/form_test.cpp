@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 driven through its real widgets: start-up, focus, typing into the
 // gravities, the spin buttons, "Oblicz" with its notices and error reports.
 // Runs once per locale; every expected number is written with "." and shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests that drive Form1 through its widgets share: the title their
 // reports carry, numbers shown under the separator in force, the points of
 // the spin arrows, and a quieter log on the offscreen platform.

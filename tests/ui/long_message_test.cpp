@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A message too long for the screen: shown shortened, start and end kept with
 // "…" between, in a box that stays on the screen with its OK in reach, while
 // Ctrl+C copies all of it and the field keeps its text.

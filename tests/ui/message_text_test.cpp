@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two text rules of the error report: the application title taken from
 // the program file's name, and the "." added to a message.
 #include <QTest>

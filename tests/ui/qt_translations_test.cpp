@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts follow the user's language: under a Polish locale the
 // fields' context menu and the scroll bars' menu are Polish; under another
 // locale without Qt translations they stay as Qt has them.

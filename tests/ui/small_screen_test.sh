@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a 640x480 virtual X display, with no window manager and
 # under openbox: the window is moved and cut to the screen, frame included,
 # so that its close box and every part of it can be reached.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin button on its own: which half is which arrow, the focus, the
 // buttons that work it, double clicks and the cancel before a report.
 #include "ui/spin_button.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a Wayland session: a headless weston, Qt's wayland
 # platform. The window must appear on the output, drawn (most of the window is
 # its face colour), and the program must stay up until told to end.

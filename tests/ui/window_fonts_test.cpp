@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's texts whatever face draws them and however the desktop scales:
 // no label runs under another control or out of its box, and on a scaled
 // screen the texts are drawn at the scaled size, not as a spread-out 1x face.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window goes on screens of every size: exactly at 247,115 where
 // it fits, moved where it would stick out, shrunk only where moving is not
 // enough.

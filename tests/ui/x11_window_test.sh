@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual X display: where its window appears and how
 # big it is, with no window manager and under openbox, and that the close box
 # and "Koniec" (with an unreadable field) end it with exit code 0 and no report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line format shared by the case generator and the trace driver: words
 // separated by one blank, every byte outside the printable ASCII range (the
 // blank and the backslash included) written as \xHH, so any text fits.

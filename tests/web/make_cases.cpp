@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the differential test's cases: the texts a brewer types and the
 // texts nobody should type, for reading and showing numbers, for the
 // calculation, for the spin buttons and for the live densities. Seeded, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition in headless Chromium: the window table on the page,
 // the handlers through the WebAssembly core, boxes, the held arrow, the
 // comma of Polish, the phone layout and the offline reload.

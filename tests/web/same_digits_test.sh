@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The same digits: one case file of random and edge inputs, run by the trace
 # driver built for this machine and by the same driver in WebAssembly under
 # node; the two outputs must be the same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A static file server on 127.0.0.1 for the page's tests, with the content
 // types a browser insists on for modules, WebAssembly and the manifest.
 import {createServer} from 'node:http';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every case of a case file through the core and the page's field store
 // and writes what happened: numbers read, rounded and shown, and for each
 // handler run every field read and write, notice and error report, in order.

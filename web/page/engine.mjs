@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core in the page: the field texts go in, a handler runs in the
 // WebAssembly module, and what it did comes back as a list of events to be
 // shown in order. No DOM here, so node can load it too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the page: binds the generated controls to the core's
 // handlers, shows notices and error reports as modal dialogs, repeats a held
 // spin arrow, follows the browser's language for the decimal separator, and
