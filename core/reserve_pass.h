@@ -42,8 +42,9 @@ struct ReservePassAhead {
 // the updates in the same order and precision, but no test per operation.
 // `sucrose_divisor` is SucroseNeed's 1.03. The number to show is kept as raw
 // fields, which ShowNumber reads without an 80-bit load or store.
-[[nodiscard]] inline ReservePassAhead ReservePassUnchecked(
-    const ReservePassState& before, double increase, double sugar_litre, Extended sucrose_divisor) {
+[[nodiscard]] inline ReservePassAhead ReservePassUnchecked(const ReservePassState& before,
+                                                           double increase, double sugar_litre,
+                                                           Extended sucrose_divisor) {
   ReservePassAhead ahead;
   const auto combined_for_sucrose =
       static_cast<double>(static_cast<long double>(before.combined_for_sucrose) + before.increment);
