@@ -21,6 +21,15 @@ constexpr std::array<std::size_t, kFieldCount> kFieldControls = [] {
   return fields;
 }();
 
+// Their names, looked up on every read and write of a handler.
+constexpr std::array<std::string_view, kFieldCount> kFieldNames = [] {
+  std::array<std::string_view, kFieldCount> names{};
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    names.at(i) = window::ControlAt(kFieldControls.at(i)).name;
+  }
+  return names;
+}();
+
 void Dispatch(FieldStore& fields, Handler handler) {
   switch (handler) {
     case Handler::kOG_BNChange:
@@ -55,9 +64,7 @@ void Dispatch(FieldStore& fields, Handler handler) {
 
 }  // namespace
 
-std::string_view FieldName(std::size_t field) {
-  return window::ControlAt(kFieldControls.at(field)).name;
-}
+std::string_view FieldName(std::size_t field) { return kFieldNames.at(field); }
 
 std::optional<std::size_t> FieldIndex(std::string_view name) {
   for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -93,7 +100,9 @@ void FieldStore::Run(Handler handler) {
 std::size_t FieldStore::Index(std::string_view control) const {
   // The core names fields by the table's own strings: the same address.
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    if (FieldName(i).data() == control.data() && FieldName(i).size() == control.size()) return i;
+    if (kFieldNames[i].data() == control.data() && kFieldNames[i].size() == control.size()) {
+      return i;
+    }
   }
   if (const auto index = FieldIndex(control)) return *index;
   throw std::invalid_argument("no field named " + std::string(control));
