@@ -30,6 +30,18 @@ constexpr std::array<std::string_view, kFieldCount> kFieldNames = [] {
   return names;
 }();
 
+constexpr std::size_t ConstantIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    if (kFieldNames.at(i) == name) return i;
+  }
+  return kFieldCount;
+}
+
+// The fields whose change handlers a write runs, found once.
+constexpr std::size_t kOriginalGravityField = ConstantIndex(kOriginalGravity.gravity);
+constexpr std::size_t kFinalGravityField = ConstantIndex(kFinalGravity.gravity);
+static_assert(kOriginalGravityField < kFieldCount && kFinalGravityField < kFieldCount);
+
 void Dispatch(FieldStore& fields, Handler handler) {
   switch (handler) {
     case Handler::kOG_BNChange:
@@ -124,8 +136,8 @@ void FieldStore::WriteField(std::string_view control, std::string_view text) {
   current.assign(text);
   events_.push_back({EventKind::kWrite, field, current, {}});
   // The field's change event, as a program's setting of the text raises it.
-  if (control == kOriginalGravity.gravity) Run(Handler::kOG_BNChange);
-  if (control == kFinalGravity.gravity) Run(Handler::kFG_BNChange);
+  if (field == kOriginalGravityField) Run(Handler::kOG_BNChange);
+  if (field == kFinalGravityField) Run(Handler::kFG_BNChange);
 }
 
 void FieldStore::ShowNotice(std::string_view text, std::string_view caption) {
