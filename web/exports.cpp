@@ -38,15 +38,25 @@ std::string& Output() {
   return output;
 }
 
-std::vector<bool>& Shown() {
-  static std::vector<bool> shown;
+// Which recorded events the page must show; kept between runs so that a
+// press allocates nothing here.
+std::vector<std::uint8_t>& Shown() {
+  static std::vector<std::uint8_t> shown;
   return shown;
 }
 
-void AppendLength(std::string& out, std::size_t length) {
-  for (int byte = 0; byte < 4; ++byte) {
-    out += static_cast<char>((length >> (8 * byte)) & 0xFFU);
+constexpr std::size_t kEventHeader = 10;  // kind, field, two lengths
+
+char* PutLength(char* out, std::size_t length) {
+  for (std::size_t byte = 0; byte < 4; ++byte) {
+    out[byte] = static_cast<char>((length >> (8 * byte)) & 0xFFU);
   }
+  return out + 4;
+}
+
+char* PutText(char* out, std::string_view text) {
+  text.copy(out, text.size());
+  return out + text.size();
 }
 
 }  // namespace
@@ -102,31 +112,35 @@ EMSCRIPTEN_KEEPALIVE std::size_t speise_run(int handler) {
     store.Run(static_cast<speise::web::Handler>(handler));
   }
   const std::vector<Event>& events = store.Events();
-  std::vector<bool>& shown = Shown();
-  shown.assign(events.size(), false);
+  std::vector<std::uint8_t>& shown = Shown();
+  shown.assign(events.size(), 0);
   std::uint32_t overtaken = 0;  // fields written later, before the next box
+  std::size_t size = 0;
   for (std::size_t i = events.size(); i-- > 0;) {
     const Event& event = events[i];
     if (event.kind == EventKind::kWrite) {
       const std::uint32_t bit = std::uint32_t{1} << event.field;
-      shown[i] = (overtaken & bit) == 0;
+      shown[i] = (overtaken & bit) == 0 ? 1 : 0;
       overtaken |= bit;
     } else if (event.kind == EventKind::kNotice || event.kind == EventKind::kError) {
-      shown[i] = true;
+      shown[i] = 1;
       overtaken = 0;
     }
+    if (shown[i] != 0) size += kEventHeader + event.text.size() + event.caption.size();
   }
+  // One buffer of the exact size, filled in place.
   std::string& out = Output();
-  out.clear();
+  out.resize(size);
+  char* at = out.data();
   for (std::size_t i = 0; i < events.size(); ++i) {
-    if (!shown[i]) continue;
+    if (shown[i] == 0) continue;
     const Event& event = events[i];
-    out += static_cast<char>(event.kind);
-    out += static_cast<char>(event.field);
-    AppendLength(out, event.text.size());
-    AppendLength(out, event.caption.size());
-    out += event.text;
-    out += event.caption;
+    *at++ = static_cast<char>(event.kind);
+    *at++ = static_cast<char>(event.field);
+    at = PutLength(at, event.text.size());
+    at = PutLength(at, event.caption.size());
+    at = PutText(at, event.text);
+    at = PutText(at, event.caption);
   }
   return out.size();
 }

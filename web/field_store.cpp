@@ -22,6 +22,27 @@ constexpr std::array<std::size_t, kFieldCount> kFieldControls = [] {
   return fields;
 }();
 
+// Their names, looked up on every read and write of a handler.
+constexpr std::array<std::string_view, kFieldCount> kFieldNames = [] {
+  std::array<std::string_view, kFieldCount> names{};
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    names.at(i) = window::ControlAt(kFieldControls.at(i)).name;
+  }
+  return names;
+}();
+
+constexpr std::size_t ConstantIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    if (kFieldNames.at(i) == name) return i;
+  }
+  return kFieldCount;
+}
+
+// The fields whose change handlers a write runs, found once.
+constexpr std::size_t kOriginalGravityField = ConstantIndex(kOriginalGravity.gravity);
+constexpr std::size_t kFinalGravityField = ConstantIndex(kFinalGravity.gravity);
+static_assert(kOriginalGravityField < kFieldCount && kFinalGravityField < kFieldCount);
+
 void Dispatch(FieldStore& fields, Handler handler) {
   switch (handler) {
     case Handler::kOG_BNChange:
@@ -56,9 +77,7 @@ void Dispatch(FieldStore& fields, Handler handler) {
 
 }  // namespace
 
-std::string_view FieldName(std::size_t field) {
-  return window::ControlAt(kFieldControls.at(field)).name;
-}
+std::string_view FieldName(std::size_t field) { return kFieldNames.at(field); }
 
 std::optional<std::size_t> FieldIndex(std::string_view name) {
   for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -94,7 +113,9 @@ void FieldStore::Run(Handler handler) {
 std::size_t FieldStore::Index(std::string_view control) const {
   // The core names fields by the table's own strings: the same address.
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    if (FieldName(i).data() == control.data() && FieldName(i).size() == control.size()) return i;
+    if (kFieldNames[i].data() == control.data() && kFieldNames[i].size() == control.size()) {
+      return i;
+    }
   }
   if (const auto index = FieldIndex(control)) return *index;
   throw std::invalid_argument("no field named " + std::string(control));
@@ -116,8 +137,8 @@ void FieldStore::WriteField(std::string_view control, std::string_view text) {
   current.assign(text);
   events_.push_back({EventKind::kWrite, field, current, {}});
   // The field's change event, as a program's setting of the text raises it.
-  if (control == kOriginalGravity.gravity) Run(Handler::kOG_BNChange);
-  if (control == kFinalGravity.gravity) Run(Handler::kFG_BNChange);
+  if (field == kOriginalGravityField) Run(Handler::kOG_BNChange);
+  if (field == kFinalGravityField) Run(Handler::kFG_BNChange);
 }
 
 void FieldStore::ShowNotice(std::string_view text, std::string_view caption) {

@@ -5,7 +5,10 @@
 // DOM: the page hands over a text when the user changes it, and writes the
 // results into its fields). The same case as speise_web_calc_bench.
 //
-//   node page_calc_bench.mjs SITE_DIR [RUNS]     prints: calc_ns <nanoseconds per run, fastest of 7 rounds>
+//   node page_calc_bench.mjs SITE_DIR [RUNS]
+// prints: calc_ns <nanoseconds per run, fastest of 7 rounds> events <count>
+//         module_ns <the same runs calling the module directly, without the
+//         engine's copying in and decoding: what the script adds is the difference>
 import {createRequire} from 'node:module';
 import {readFileSync} from 'node:fs';
 import {join, resolve} from 'node:path';
@@ -38,4 +41,30 @@ for (let round = 0; round < 7; ++round) {
   rounds.push(Number(process.hrtime.bigint() - start) / runs);
 }
 rounds.sort((a, b) => a - b);
-console.log(`calc_ns ${rounds[0].toFixed(1)} events ${events}`);
+
+// The module alone: the same text written into its input buffer by hand and
+// the handler run, its events left unread.
+const m = engine.module;
+const field = engine.fieldNames.indexOf('OG_BN');
+const handler = m._speise_handler((() => {
+  const name = 'Button1Click';
+  const at = m._speise_input(name.length) >>> 0;
+  for (let i = 0; i < name.length; ++i) m.HEAPU8[at + i] = name.charCodeAt(i);
+  return name.length;
+})());
+const moduleRounds = [];
+let bytes = 0;
+for (let round = 0; round < 7; ++round) {
+  const start = process.hrtime.bigint();
+  for (let i = 0; i < runs; ++i) {
+    const text = i & 1 ? '12.5' : '12';
+    const at = m._speise_input(text.length) >>> 0;
+    const heap = m.HEAPU8;
+    for (let j = 0; j < text.length; ++j) heap[at + j] = text.charCodeAt(j);
+    m._speise_set_text(field, text.length);
+    bytes += m._speise_run(handler);
+  }
+  moduleRounds.push(Number(process.hrtime.bigint() - start) / runs);
+}
+moduleRounds.sort((a, b) => a - b);
+console.log(`calc_ns ${rounds[0].toFixed(1)} events ${events} module_ns ${moduleRounds[0].toFixed(1)} bytes ${bytes}`);

@@ -13,8 +13,11 @@ export class Engine {
     this.decoder = new TextDecoder();
     const count = module._speise_field_count();
     this.fieldNames = [];
+    this.fieldIndex = new Map();
     for (let i = 0; i < count; ++i) {
-      this.fieldNames.push(this.#text(module._speise_field_name(i), module._speise_field_name_length(i)));
+      const name = this.#text(module._speise_field_name(i), module._speise_field_name_length(i));
+      this.fieldNames.push(name);
+      this.fieldIndex.set(name, i);
     }
     // What the module holds for each field; undefined until first handed over.
     this.held = new Array(count);
@@ -33,13 +36,14 @@ export class Engine {
   // The text the module holds for a field: what the page showed after the
   // last handler, or what the user has typed since.
   heldText(fieldName) {
-    return this.held[this.fieldNames.indexOf(fieldName)];
+    const i = this.fieldIndex.get(fieldName);
+    return i === undefined ? undefined : this.held[i];
   }
 
   // Hands over a text the user has left in a field.
   setText(fieldName, text) {
-    const i = this.fieldNames.indexOf(fieldName);
-    if (i < 0 || text === this.held[i]) return;
+    const i = this.fieldIndex.get(fieldName);
+    if (i === undefined || text === this.held[i]) return;
     this.module._speise_set_text(i, this.#put(text));
     this.held[i] = text;
   }
@@ -82,19 +86,24 @@ export class Engine {
   }
 
   // Copies a text into the module's input buffer and gives its length in
-  // bytes. Short ASCII texts, the usual ones, skip the encoder.
+  // bytes. ASCII, the usual case, is copied as it is; anything else goes
+  // through the encoder straight into the module's memory.
   #put(text) {
     const m = this.module;
-    if (text.length <= 64 && /^[\x00-\x7f]*$/.test(text)) {
-      const at = m._speise_input(text.length) >>> 0;
-      const heap = m.HEAPU8;
-      for (let i = 0; i < text.length; ++i) heap[at + i] = text.charCodeAt(i);
-      return text.length;
+    const length = text.length;
+    let at = m._speise_input(length) >>> 0;
+    let heap = m.HEAPU8;
+    for (let i = 0; i < length; ++i) {
+      const code = text.charCodeAt(i);
+      if (code > 0x7f) {
+        // At most three bytes for each UTF-16 unit.
+        at = m._speise_input(3 * length) >>> 0;
+        heap = m.HEAPU8;
+        return this.encoder.encodeInto(text, heap.subarray(at, at + 3 * length)).written;
+      }
+      heap[at + i] = code;
     }
-    const bytes = this.encoder.encode(text);
-    const at = m._speise_input(bytes.length) >>> 0;
-    m.HEAPU8.set(bytes, at);
-    return bytes.length;
+    return length;
   }
 
   #text(at, length) {
@@ -102,8 +111,9 @@ export class Engine {
     if (length <= 64) {
       let ascii = '';
       for (let i = at; i < at + length; ++i) {
-        if (heap[i] > 0x7f) return this.decoder.decode(heap.subarray(at, at + length));
-        ascii += String.fromCharCode(heap[i]);
+        const byte = heap[i];
+        if (byte > 0x7f) return this.decoder.decode(heap.subarray(at, at + length));
+        ascii += String.fromCharCode(byte);
       }
       return ascii;
     }
