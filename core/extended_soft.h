@@ -172,6 +172,37 @@ class SoftExtended {
     return (x >> shift) | ((x << (128 - shift)) != 0 ? 1 : 0);
   }
 
+  struct WideQuotient {
+    std::uint64_t quotient;
+    std::uint64_t remainder;
+  };
+
+  // high * 2^64 / divisor for high < divisor and a divisor with its top bit
+  // set, in 64-bit steps on 32-bit digits (long division by two digits).
+  // A 128-bit division is a slow library loop where the machine has none.
+  static constexpr WideQuotient DivideShifted(std::uint64_t high, std::uint64_t divisor) {
+    constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+    const std::uint64_t divisor_high = divisor >> 32;
+    const std::uint64_t divisor_low = divisor & (kDigit - 1);
+    // One quotient digit of (partial * 2^32) / divisor, partial < divisor;
+    // the estimate from the divisor's top digit is at most two too large.
+    const auto digit = [&](std::uint64_t partial, std::uint64_t& rest) {
+      std::uint64_t q = partial / divisor_high;
+      std::uint64_t r = partial - q * divisor_high;
+      while (q >= kDigit || q * divisor_low > (r << 32)) {
+        --q;
+        r += divisor_high;
+        if (r >= kDigit) break;
+      }
+      rest = (partial << 32) - q * divisor;  // below the divisor, so exact modulo 2^64
+      return q;
+    };
+    std::uint64_t rest = 0;
+    const std::uint64_t q1 = digit(high, rest);
+    const std::uint64_t q0 = digit(rest, rest);
+    return {(q1 << 32) | q0, rest};
+  }
+
   [[noreturn, gnu::cold, gnu::noinline]] static void RaiseOverflow() { throw EOverflow(); }
 
   // Rounds `wide` (top bit at 127, sticky lowest bit) worth wide * 2^(exponent - bias - 127)
@@ -251,10 +282,15 @@ class SoftExtended {
     }
     const bool negative = x.negative != y.negative;
     if (x.significand == 0) return Zero(negative);
-    const U128 numerator = U128{x.significand} << 64;
-    const U128 quotient = numerator / y.significand;
-    const auto remainder = static_cast<std::uint64_t>(numerator - quotient * y.significand);
-    if ((quotient >> 64) != 0) {
+    // x.significand * 2^64 / y.significand: a top quotient bit when the
+    // dividend's significand is the larger, then 64 bits from what is left.
+    std::uint64_t high = x.significand;
+    const bool top_bit = high >= y.significand;
+    if (top_bit) high -= y.significand;
+    const WideQuotient divided = DivideShifted(high, y.significand);
+    const U128 quotient = (U128{top_bit} << 64) | divided.quotient;
+    const std::uint64_t remainder = divided.remainder;
+    if (top_bit) {
       // 65 quotient bits: 64 for the result and the rounding bit; the remainder is sticky.
       return Round(negative, x.exponent - y.exponent + kExtendedBias,
                    (quotient << 63) | (remainder != 0 ? 1 : 0));
