@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/errors.h"
+#include "core/extended.h"
 #include "core/number_text.h"
 
 namespace {

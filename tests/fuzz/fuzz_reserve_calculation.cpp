@@ -13,6 +13,7 @@
 #include "core/control_names.h"
 #include "core/decimal_separator.h"
 #include "core/errors.h"
+#include "core/extended.h"
 #include "core/field_access.h"
 #include "core/reserve_calculation.h"
 

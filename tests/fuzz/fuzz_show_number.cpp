@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/extended.h"
 #include "core/number_text.h"
 
 namespace {
