@@ -52,31 +52,31 @@ QPalette::ColorRole RoleOf(window::Colour colour) {
   return QPalette::Base;
 }
 
-QLabel* MakeLabel(QWidget* parent, const window::Control& spec) {
-  auto* label = new QLabel(FromUtf8(spec.text), parent);
+QLabel* MakeLabel(QWidget* parent, const window::Control& entry) {
+  auto* label = new QLabel(FromUtf8(entry.text), parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (spec.font_pixels != window::kForm.font_pixels) label->setFont(WindowFont(spec.font_pixels));
-  if (spec.wrap == window::Wrap::kYes) label->setWordWrap(true);
+  if (entry.font_pixels != window::kForm.font_pixels) label->setFont(WindowFont(entry.font_pixels));
+  if (entry.wrap == window::Wrap::kYes) label->setWordWrap(true);
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const window::Control& spec) {
-  auto* edit = new QLineEdit(FromUtf8(spec.text), parent);
-  edit->setReadOnly(spec.access == window::Access::kReadOnly);
+QLineEdit* MakeEdit(QWidget* parent, const window::Control& entry) {
+  auto* edit = new QLineEdit(FromUtf8(entry.text), parent);
+  edit->setReadOnly(entry.access == window::Access::kReadOnly);
   // Named for screen readers by the label beside it, with its unit.
-  edit->setAccessibleName(QString::fromStdString(window::AccessibleName(spec)));
+  edit->setAccessibleName(QString::fromStdString(window::AccessibleName(entry)));
   // A field takes whatever is typed or pasted, however long; Qt cuts at 32767.
   edit->setMaxLength(std::numeric_limits<int>::max());
-  if (spec.colour != window::Colour::kWindow) {
+  if (entry.colour != window::Colour::kWindow) {
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, palette.color(RoleOf(spec.colour)));
+    palette.setColor(QPalette::Base, palette.color(RoleOf(entry.colour)));
     edit->setPalette(palette);
   }
   return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const window::Control& spec) {
-  auto* button = new QPushButton(FromUtf8(spec.text), parent);
+QPushButton* MakeButton(QWidget* parent, const window::Control& entry) {
+  auto* button = new QPushButton(FromUtf8(entry.text), parent);
   // Enter presses a button only while it has the focus; none is the default.
   button->setAutoDefault(true);
   return button;
@@ -94,29 +94,29 @@ QComboBox* MakeStyleList(QWidget* parent) {
   return combo;
 }
 
-SpinButton* MakeSpinButton(QWidget* parent, const window::Control& spec) {
+SpinButton* MakeSpinButton(QWidget* parent, const window::Control& entry) {
   auto* spin = new SpinButton(parent);
-  spin->SetArrowNames(QString::fromStdString(window::SpinArrowName(spec, true)),
-                      QString::fromStdString(window::SpinArrowName(spec, false)));
+  spin->SetArrowNames(QString::fromStdString(window::SpinArrowName(entry, true)),
+                      QString::fromStdString(window::SpinArrowName(entry, false)));
   return spin;
 }
 
-QWidget* MakeControl(QWidget* parent, const window::Control& spec) {
-  switch (spec.kind) {
+QWidget* MakeControl(QWidget* parent, const window::Control& entry) {
+  switch (entry.kind) {
     case window::ControlKind::kLabel:
-      return MakeLabel(parent, spec);
+      return MakeLabel(parent, entry);
     case window::ControlKind::kEdit:
-      return MakeEdit(parent, spec);
+      return MakeEdit(parent, entry);
     case window::ControlKind::kGroupBox:
-      return new QGroupBox(FromUtf8(spec.text), parent);
+      return new QGroupBox(FromUtf8(entry.text), parent);
     case window::ControlKind::kButton:
-      return MakeButton(parent, spec);
+      return MakeButton(parent, entry);
     case window::ControlKind::kComboBox:
       return MakeStyleList(parent);
     case window::ControlKind::kSpinButton:
       break;
   }
-  return MakeSpinButton(parent, spec);
+  return MakeSpinButton(parent, entry);
 }
 
 }  // namespace
@@ -168,17 +168,17 @@ QRect TForm1::PlaceOnScreen() const {
 void TForm1::BuildControls(QWidget* client) {
   std::size_t field = 0;
   for (std::size_t i = 0; i < window::kControls.size(); ++i) {
-    const window::Control& spec = window::kControls[i];
+    const window::Control& entry = window::kControls[i];
     QWidget* parent = client;
-    if (spec.parent != window::kClientArea) parent = controls_.at(window::IndexOf(spec.parent));
-    QWidget* control = MakeControl(parent, spec);
-    control->setObjectName(FromUtf8(spec.name));
-    control->setGeometry(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
-    if (auto* label = qobject_cast<QLabel*>(control); label && spec.wrap == window::Wrap::kNo) {
+    if (entry.parent != window::kClientArea) parent = controls_.at(window::IndexOf(entry.parent));
+    QWidget* control = MakeControl(parent, entry);
+    control->setObjectName(FromUtf8(entry.name));
+    control->setGeometry(entry.rect.left, entry.rect.top, entry.rect.width, entry.rect.height);
+    if (auto* label = qobject_cast<QLabel*>(control); label && entry.wrap == window::Wrap::kNo) {
       // Sized to its text like the classic label, never clipped.
-      label->resize(std::max(spec.rect.width, label->sizeHint().width()), spec.rect.height);
+      label->resize(std::max(entry.rect.width, label->sizeHint().width()), entry.rect.height);
     }
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) fields_.at(field++) = {spec.name, edit};
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) fields_.at(field++) = {entry.name, edit};
     controls_.at(i) = control;
   }
 }
