@@ -205,15 +205,7 @@ std::uint64_t ScaledWhole(Extended magnitude, int scale) {
 }
 
 // 10^0 to 10^22 in the integer form of the extended type.
-constexpr std::array<SoftExtended, 23> kSoftPowersOfTen = [] {
-  std::array<SoftExtended, 23> powers{};
-  double power = 1;
-  for (SoftExtended& entry : powers) {
-    entry = SoftExtended(power);
-    power *= 10;
-  }
-  return powers;
-}();
+constexpr const auto& kSoftPowersOfTen = kExactPowersOfTenIn<SoftExtended>;
 
 // The same from the raw fields of |x|. For the common scales, one exact
 // power, the product is rounded in integer arithmetic, bit for bit as the

@@ -24,16 +24,18 @@ inline constexpr std::array<std::uint64_t, 20> kWholePowersOfTen = [] {
   return powers;
 }();
 
-// 10^0 to 10^22 as extended values, exact: each is a double already.
-inline constexpr std::array<Extended, 23> kExactPowersOfTen = [] {
-  std::array<Extended, 23> powers{};
+// 10^0 to 10^22 in an extended type, exact: each is a double already.
+template <typename T>
+inline constexpr std::array<T, 23> kExactPowersOfTenIn = [] {
+  std::array<T, 23> powers{};
   double power = 1;
-  for (Extended& entry : powers) {
-    entry = Extended(power);
+  for (T& entry : powers) {
+    entry = T(power);
     power *= 10;
   }
   return powers;
 }();
+inline constexpr const std::array<Extended, 23>& kExactPowersOfTen = kExactPowersOfTenIn<Extended>;
 
 // The general case of ScaleByPowerOfTen.
 [[nodiscard]] Extended ScaleByPowerOfTenSlow(Extended value, std::int64_t exponent);

@@ -12,6 +12,4 @@ namespace speise::web {
 // The application title, the caption of every error report.
 inline constexpr std::string_view kApplicationTitle = "speise";
 
-using speise::ErrorReportText;
-
 }  // namespace speise::web
