@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/run_binding.h"
 
-
 #include "core/live_handlers.h"
 #include "core/reserve_calculation.h"
 #include "core/window_behaviour.h"

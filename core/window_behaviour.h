@@ -215,7 +215,8 @@ constexpr bool EveryEventIsAnswered() {
 }  // namespace detail
 
 static_assert(detail::RowsAreSound(), "a binding names a control, event or handler wrongly");
-static_assert(detail::ActionsHaveTheirData(), "an action lacks its field or range, or one is unused");
+static_assert(detail::ActionsHaveTheirData(),
+              "an action lacks its field or range, or one is unused");
 static_assert(detail::EveryEventIsAnswered(), "a button or spin button has no handler");
 static_assert(window::IndexOf(kFirstFocus) != window::kNotFound);
 

@@ -108,8 +108,8 @@ EMSCRIPTEN_KEEPALIVE int speise_handler(std::size_t length) {
 EMSCRIPTEN_KEEPALIVE std::size_t speise_run(int handler) {
   FieldStore& store = Store();
   store.ClearEvents();
-  if (handler >= 0 && static_cast<std::size_t>(handler) < speise::web::kHandlerNames.size()) {
-    store.Run(static_cast<speise::web::Handler>(handler));
+  if (handler >= 0 && static_cast<std::size_t>(handler) < speise::behaviour::kBindings.size()) {
+    store.Run(static_cast<std::size_t>(handler));
   }
   const std::vector<Event>& events = store.Events();
   std::vector<std::uint8_t>& shown = Shown();

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/field_store.h"
 
-#include <exception>
 #include <stdexcept>
 
 #include "core/errors.h"
-#include "core/live_handlers.h"
-#include "core/reserve_calculation.h"
+#include "core/run_binding.h"
+#include "core/window_behaviour.h"
 #include "web/error_report.h"
 
 namespace speise::web {
@@ -31,49 +30,14 @@ constexpr std::array<std::string_view, kFieldCount> kFieldNames = [] {
   return names;
 }();
 
-constexpr std::size_t ConstantIndex(std::string_view name) {
+// The handler a program's write to each field runs, found once.
+constexpr std::array<std::size_t, kFieldCount> kChangeHandlers = [] {
+  std::array<std::size_t, kFieldCount> handlers{};
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    if (kFieldNames.at(i) == name) return i;
+    handlers.at(i) = behaviour::ChangeBindingOf(kFieldNames.at(i));
   }
-  return kFieldCount;
-}
-
-// The fields whose change handlers a write runs, found once.
-constexpr std::size_t kOriginalGravityField = ConstantIndex(kOriginalGravity.gravity);
-constexpr std::size_t kFinalGravityField = ConstantIndex(kFinalGravity.gravity);
-static_assert(kOriginalGravityField < kFieldCount && kFinalGravityField < kFieldCount);
-
-void Dispatch(FieldStore& fields, Handler handler) {
-  switch (handler) {
-    case Handler::kOG_BNChange:
-      GravityChanged(fields, kOriginalGravity);
-      return;
-    case Handler::kFG_BNChange:
-      GravityChanged(fields, kFinalGravity);
-      return;
-    case Handler::kButton1Click:
-      ReserveCalculation(fields);
-      return;
-    case Handler::kSpinButton1DownClick:
-      StepField(fields, kCarbonationRange, Step::kDown);
-      return;
-    case Handler::kSpinButton1UpClick:
-      StepField(fields, kCarbonationRange, Step::kUp);
-      return;
-    case Handler::kSpinButton2DownClick:
-      StepField(fields, kTemperatureRange, Step::kDown);
-      return;
-    case Handler::kSpinButton2UpClick:
-      StepField(fields, kTemperatureRange, Step::kUp);
-      return;
-    case Handler::kSpinButton3DownClick:
-      StepField(fields, kVolumeRange, Step::kDown);
-      return;
-    case Handler::kSpinButton3UpClick:
-      StepField(fields, kVolumeRange, Step::kUp);
-      return;
-  }
-}
+  return handlers;
+}();
 
 }  // namespace
 
@@ -96,17 +60,14 @@ void FieldStore::SetText(std::size_t field, std::string_view text) {
   texts_.at(field).assign(text);
 }
 
-void FieldStore::Run(Handler handler) {
-  try {
-    Dispatch(*this, handler);
-  } catch (const Exception& error) {
+void FieldStore::Run(std::size_t handler) {
+  RunHandler([handler](FieldAccess& fields) { RunBinding(fields, handler); });
+}
+
+void FieldStore::RunHandler(const std::function<void(FieldAccess&)>& handler) {
+  if (auto message = MessageOfEscapedError([this, &handler] { handler(*this); })) {
     events_.push_back(
-        {EventKind::kError, 0, ErrorReportText(error.Message()), std::string(kApplicationTitle)});
-  } catch (const std::exception& error) {
-    // Not a failure of the arithmetic (memory running out, say): still a
-    // report, never a dead page.
-    events_.push_back(
-        {EventKind::kError, 0, ErrorReportText(error.what()), std::string(kApplicationTitle)});
+        {EventKind::kError, 0, ErrorReportText(*message), std::string(kApplicationTitle)});
   }
 }
 
@@ -137,8 +98,7 @@ void FieldStore::WriteField(std::string_view control, std::string_view text) {
   current.assign(text);
   events_.push_back({EventKind::kWrite, field, current, {}});
   // The field's change event, as a program's setting of the text raises it.
-  if (field == kOriginalGravityField) Run(Handler::kOG_BNChange);
-  if (field == kFinalGravityField) Run(Handler::kFG_BNChange);
+  if (kChangeHandlers.at(field) != behaviour::kNoBinding) Run(kChangeHandlers.at(field));
 }
 
 void FieldStore::ShowNotice(std::string_view text, std::string_view caption) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,9 +54,12 @@ class FieldStore final : public FieldAccess {
   void SetText(std::size_t field, std::string_view text);
   [[nodiscard]] const std::string& Text(std::size_t field) const { return texts_.at(field); }
 
-  // Runs a handler to its end. An error that escapes it ends it where it
-  // arose and is recorded as its report; the program goes on.
-  void Run(Handler handler);
+  // Runs a handler of the behaviour table to its end; the program's end is
+  // the page's own and runs nothing here. Anything that escapes a handler
+  // ends it where it arose and is recorded as its report; the program goes on.
+  void Run(std::size_t handler);
+  // Runs any handler under the same rule.
+  void RunHandler(const std::function<void(FieldAccess&)>& handler);
 
   [[nodiscard]] const std::vector<Event>& Events() const { return events_; }
   void ClearEvents() { events_.clear(); }

@@ -1,38 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's event handlers that run in the core, by the names the window
-// class gives them. "Koniec" is not among them: ending is the page's own.
+// The window's handlers as the page names them: a handler is its place in
+// the behaviour table, found by the name the window class gives it.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
+
+#include "core/window_behaviour.h"
 
 namespace speise::web {
 
-enum class Handler : std::uint8_t {
-  kOG_BNChange,
-  kFG_BNChange,
-  kButton1Click,
-  kSpinButton1DownClick,
-  kSpinButton1UpClick,
-  kSpinButton2DownClick,
-  kSpinButton2UpClick,
-  kSpinButton3DownClick,
-  kSpinButton3UpClick,
-};
-
-inline constexpr std::array<std::string_view, 9> kHandlerNames = {
-    "OG_BNChange",          "FG_BNChange",          "Button1Click",
-    "SpinButton1DownClick", "SpinButton1UpClick",   "SpinButton2DownClick",
-    "SpinButton2UpClick",   "SpinButton3DownClick", "SpinButton3UpClick",
-};
-
-[[nodiscard]] constexpr std::optional<Handler> HandlerNamed(std::string_view name) {
-  for (std::size_t i = 0; i < kHandlerNames.size(); ++i) {
-    if (kHandlerNames[i] == name) return static_cast<Handler>(i);
+[[nodiscard]] constexpr std::optional<std::size_t> HandlerNamed(std::string_view name) {
+  for (std::size_t i = 0; i < behaviour::kBindings.size(); ++i) {
+    if (behaviour::kBindings[i].handler == name) return i;
   }
   return std::nullopt;
+}
+
+// The handler of this event of this control; the table must have it.
+[[nodiscard]] constexpr std::size_t HandlerOf(std::string_view control, behaviour::Event event) {
+  const std::size_t binding = behaviour::BindingOf(control, event);
+  if (binding == behaviour::kNoBinding) throw std::out_of_range("no such handler");
+  return binding;
 }
 
 }  // namespace speise::web

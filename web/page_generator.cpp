@@ -20,6 +20,7 @@
 
 #include "core/accessible_names.h"
 #include "core/style_list.h"
+#include "core/window_behaviour.h"
 #include "core/window_table.h"
 
 namespace {
@@ -139,6 +140,42 @@ std::string_view ColourClass(window::Colour colour) {
   return "";
 }
 
+// The handlers a control's events run, from the behaviour table, as the
+// page's script dispatches them: data-change, data-click, data-up-click,
+// data-down-click; data-ends marks the button that ends the program.
+std::string Handlers(const Control& control) {
+  namespace behaviour = speise::behaviour;
+  std::string out;
+  for (const behaviour::Binding& row : behaviour::kBindings) {
+    if (row.control != control.name) continue;
+    switch (row.event) {
+      case behaviour::Event::kChange:
+        out += " data-change=\"";
+        break;
+      case behaviour::Event::kClick:
+        out += " data-click=\"";
+        break;
+      case behaviour::Event::kUpClick:
+        out += " data-up-click=\"";
+        break;
+      case behaviour::Event::kDownClick:
+        out += " data-down-click=\"";
+        break;
+    }
+    out += std::string(row.handler) + '"';
+    if (row.action == behaviour::Action::kEnd) out += " data-ends";
+  }
+  return out;
+}
+
+// The spin buttons' timing and the first focus, on the window's element.
+std::string Behaviour() {
+  namespace behaviour = speise::behaviour;
+  return " data-first-repeat-ms=\"" + std::to_string(behaviour::kSpinTiming.first_repeat_ms) +
+         "\" data-repeat-ms=\"" + std::to_string(behaviour::kSpinTiming.repeat_ms) +
+         "\" data-first-focus=\"" + std::string(behaviour::kFirstFocus) + '"';
+}
+
 class Writer {
  public:
   explicit Writer(std::ostream& out) : out_(out) {}
@@ -147,7 +184,7 @@ class Writer {
     const int width = window::kForm.outer_width - 2 * kFrame;
     const int height = window::kForm.outer_height - 2 * kFrame - kCaption;
     out_ << "<div id=\"" << window::kForm.name << "\" style=\"--w:" << width << "px;--h:" << height
-         << "px\" inert>\n";
+         << "px\"" << Behaviour() << " inert>\n";
     Container(window::kClientArea, 1);
     out_ << "</div>\n";
   }
@@ -256,14 +293,15 @@ class Writer {
       case ControlKind::kEdit:
         out_ << "<input " << id << " class=\"edit" << ColourClass(control.colour)
              << R"(" type="text" value=")" << Html(control.text) << '"' << tabindex
+             << Handlers(control)
              << R"( autocomplete="off" autocapitalize="off" spellcheck="false")";
         if (control.access == window::Access::kReadOnly) out_ << " readonly";
         out_ << " aria-label=\"" << Html(window::AccessibleName(control)) << "\" " << style
              << ">\n";
         return;
       case ControlKind::kButton:
-        out_ << "<button " << id << R"( class="button" type="button")" << tabindex << ' ' << style
-             << '>' << Html(control.text) << "</button>\n";
+        out_ << "<button " << id << R"( class="button" type="button")" << tabindex
+             << Handlers(control) << ' ' << style << '>' << Html(control.text) << "</button>\n";
         return;
       case ControlKind::kComboBox:
         out_ << "<select " << id << " class=\"combo\"" << tabindex << ' ' << style << ">\n";
@@ -273,7 +311,8 @@ class Writer {
         out_ << "</select>\n";
         return;
       case ControlKind::kSpinButton:
-        out_ << "<div " << id << " class=\"spin\" " << SpinStyle(control, place) << '>'
+        out_ << "<div " << id << " class=\"spin\"" << Handlers(control) << ' '
+             << SpinStyle(control, place) << '>'
              << R"(<button class="arrow up" type="button" tabindex="-1" aria-label=")"
              << Html(window::SpinArrowName(control, true)) << "\"></button>"
              << R"(<button class="arrow down" type="button" tabindex="-1" aria-label=")"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "web/field_store.h"
+#include "web/handlers.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   Set(store, "FG_BN", "3");
   Set(store, "nb_okno", "2.5");
   Set(store, "OG_R", "12");
+  const std::size_t calculate = speise::web::HandlerOf("Button1", speise::behaviour::Event::kClick);
   std::vector<double> rounds;
   std::size_t events = 0;
   for (int round = 0; round < 7; ++round) {
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
     for (long i = 0; i < runs; ++i) {
       Set(store, "OG_BN", (i & 1) != 0 ? "12.5" : "12");
       store.ClearEvents();
-      store.Run(speise::web::Handler::kButton1Click);
+      store.Run(calculate);
       events += store.Events().size();
     }
     const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;

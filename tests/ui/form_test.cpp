@@ -79,7 +79,8 @@ class FormTest : public QObject {
         {"mr_okno", ""},    {"vps_okno", ""}};
     for (const auto& [name, text] : texts) QCOMPARE(Edit(name)->text(), QString::fromUtf8(text));
     QCOMPARE(form_->Get<"ComboBox1">()->count(), 98);
-    QCOMPARE(form_->Get<"ComboBox1">()->currentText(), QStringLiteral("American Amber Ale 2,3-2,8 "));
+    QCOMPARE(form_->Get<"ComboBox1">()->currentText(),
+             QStringLiteral("American Amber Ale 2,3-2,8 "));
     for (int i = 0; i < form_->Get<"ComboBox1">()->count(); ++i) {
       QCOMPARE(form_->Get<"ComboBox1">()->itemText(i),
                QString::fromStdString(speise::StyleCarbonationList()[static_cast<std::size_t>(i)]));
@@ -333,8 +334,10 @@ class FormTest : public QObject {
   }
 
   void onlyTheLeftButtonSteps() {
-    QTest::mouseClick(form_->Get<"SpinButton1">(), Qt::RightButton, {}, UpArrow(*form_->Get<"SpinButton1">()));
-    QTest::mouseClick(form_->Get<"SpinButton1">(), Qt::MiddleButton, {}, DownArrow(*form_->Get<"SpinButton1">()));
+    QTest::mouseClick(form_->Get<"SpinButton1">(), Qt::RightButton, {},
+                      UpArrow(*form_->Get<"SpinButton1">()));
+    QTest::mouseClick(form_->Get<"SpinButton1">(), Qt::MiddleButton, {},
+                      DownArrow(*form_->Get<"SpinButton1">()));
     QCOMPARE(form_->Get<"nb_okno">()->text(), QStringLiteral("2"));
   }
 
@@ -536,6 +539,33 @@ class FormTest : public QObject {
     QCOMPARE(form_->Get<"ZCFw1L">()->text(), Shown("4.2"));
     QVERIFY(!form_->Get<"ZC">()->text().isEmpty());
     QCOMPARE(form_->Get<"ObRez">()->text(), QString());
+  }
+
+  // A fault of the program itself, not of what was typed: reported in one
+  // Polish line, the program goes on, and every field keeps its text.
+  void foreignErrorIsReportedAndNothingTypedIsLost() {
+    SelectAllAndType(form_->Get<"OG_BN">(), QStringLiteral("12"));
+    SelectAllAndType(form_->Get<"vrdd_okno">(), Shown("1.5"));
+    BoxRecorder boxes;
+    form_->RunHandler([](FieldAccess& fields) {
+      fields.WriteField("nb_okno", "3");
+      (void)fields.ReadField("no_such_field");  // std::invalid_argument from the binding
+    });
+    form_->RunHandler([](FieldAccess&) { throw 42; });
+    QCOMPARE(boxes.Seen().size(), 2U);
+    for (const SeenBox& box : boxes.Seen()) {
+      QCOMPARE(box.text,
+               QStringLiteral(
+                   "Wystąpił nieoczekiwany błąd programu. Wpisane dane pozostały bez zmian."));
+      QCOMPARE(box.caption, kTitle);
+      QCOMPARE(box.icon, QMessageBox::Critical);
+    }
+    QCOMPARE(form_->Get<"nb_okno">()->text(), QStringLiteral("3"));
+    QCOMPARE(form_->Get<"OG_BN">()->text(), QStringLiteral("12"));
+    QCOMPARE(form_->Get<"vrdd_okno">()->text(), Shown("1.5"));
+    // And the window still answers.
+    SelectAllAndType(form_->Get<"FG_BN">(), QStringLiteral("3"));
+    QCOMPARE(form_->Get<"FG_BN_G">()->text(), Shown("1.012"));
   }
 
   void choosingAStyleChangesNoField() {

@@ -27,9 +27,10 @@ namespace {
 
 namespace cases = speise::web::cases;
 using speise::Extended;
+using speise::behaviour::Event;
 using speise::web::EventKind;
 using speise::web::FieldStore;
-using speise::web::Handler;
+using speise::web::HandlerOf;
 
 std::string Hex(std::uint64_t value, int digits) {
   char buffer[20];
@@ -106,7 +107,7 @@ void WriteEvents(std::ostream& out, const FieldStore& store) {
   }
 }
 
-void Run(std::ostream& out, FieldStore& store, Handler handler) {
+void Run(std::ostream& out, FieldStore& store, std::size_t handler) {
   store.ClearEvents();
   store.Run(handler);
   WriteEvents(out, store);
@@ -123,17 +124,16 @@ void CalculationCase(std::ostream& out, const std::vector<std::string>& words) {
   for (std::size_t i = 0; i < std::size(kInputs); ++i) {
     SetField(store, kInputs[i], cases::Unescape(words.at(2 + i)));
   }
-  Run(out, store, Handler::kButton1Click);
+  Run(out, store, HandlerOf("Button1", Event::kClick));
 }
 
 void SpinCase(std::ostream& out, const std::vector<std::string>& words) {
-  static constexpr std::string_view kFields[] = {"nb_okno", "tp_okno", "vp_okno"};
-  const auto spin = std::stoul(words.at(2)) - 1;
+  const std::string spin = "SpinButton" + words.at(2);
+  const auto range = speise::behaviour::SpinRangeOf(spin).value();
   FieldStore store;
-  SetField(store, kFields[spin], cases::Unescape(words.at(3)));
+  SetField(store, range.field, cases::Unescape(words.at(3)));
   for (const char op : words.at(4)) {
-    const auto base = static_cast<unsigned>(Handler::kSpinButton1DownClick) + 2 * spin;
-    Run(out, store, static_cast<Handler>(base + (op == 'U' ? 1U : 0U)));
+    Run(out, store, HandlerOf(spin, op == 'U' ? Event::kUpClick : Event::kDownClick));
   }
 }
 
@@ -142,7 +142,7 @@ void DensityCase(std::ostream& out, const std::vector<std::string>& words) {
   FieldStore store;
   for (std::size_t i = 3; i < words.size(); ++i) {
     SetField(store, original ? "OG_BN" : "FG_BN", cases::Unescape(words[i]));
-    Run(out, store, original ? Handler::kOG_BNChange : Handler::kFG_BNChange);
+    Run(out, store, HandlerOf(original ? "OG_BN" : "FG_BN", Event::kChange));
   }
 }
 

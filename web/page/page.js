@@ -5,10 +5,10 @@
 // keeps the page available offline.
 import {loadEngine} from './engine.mjs';
 
-const FIRST_REPEAT_MS = 400;
-const REPEAT_MS = 100;
-
 const form = document.getElementById('Form1');
+// The spin buttons' timing and the first focus come with the generated page.
+const FIRST_REPEAT_MS = Number(form.dataset.firstRepeatMs);
+const REPEAT_MS = Number(form.dataset.repeatMs);
 const status = document.getElementById('status');
 let engine = null;
 let ended = false;
@@ -114,14 +114,12 @@ function bindFields() {
     if (!(input instanceof HTMLInputElement)) return;
     const changed = engine.heldText(input.id) !== input.value;
     engine.setText(input.id, input.value);
-    if (!changed) return;
-    if (input.id === 'OG_BN') run('OG_BNChange');
-    if (input.id === 'FG_BN') run('FG_BNChange');
+    if (changed && input.dataset.change) run(input.dataset.change);
   });
 }
 
 // One arrow of a spin button: a press steps once at the release, or, held,
-// 400 ms after the press and every 100 ms after that while the pointer stays
+// after the window's first delay and then at its interval while the pointer stays
 // over it. It never takes the focus.
 class Arrow {
   constructor(button, handlerName) {
@@ -198,10 +196,19 @@ class Arrow {
   }
 }
 
-function bindSpin(spinName) {
-  const spin = field(spinName);
-  arrows.push(new Arrow(spin.querySelector('.up'), `${spinName}UpClick`));
-  arrows.push(new Arrow(spin.querySelector('.down'), `${spinName}DownClick`));
+function bindSpin(spin) {
+  arrows.push(new Arrow(spin.querySelector('.up'), spin.dataset.upClick));
+  arrows.push(new Arrow(spin.querySelector('.down'), spin.dataset.downClick));
+}
+
+// Every control's events to the handlers the generated page names.
+function bindHandlers() {
+  for (const button of form.querySelectorAll('button[data-click]')) {
+    const handler = button.dataset.click;
+    const ends = button.hasAttribute('data-ends');
+    button.addEventListener('click', () => (ends ? end() : run(handler)));
+  }
+  for (const spin of form.querySelectorAll('.spin[data-up-click]')) bindSpin(spin);
 }
 
 // Tab goes round the window's tab stops and comes back to the first, as in
@@ -246,12 +253,10 @@ async function start() {
   readDecimalSymbol();
   window.addEventListener('languagechange', readDecimalSymbol);
   bindFields();
-  field('Button1').addEventListener('click', () => run('Button1Click'));
-  field('Button2').addEventListener('click', end);
-  for (const spin of ['SpinButton1', 'SpinButton2', 'SpinButton3']) bindSpin(spin);
+  bindHandlers();
   bindTabCycle();
   form.inert = false;
-  const first = field('OG_BN');
+  const first = field(form.dataset.firstFocus);
   first.focus();
   first.select();
   document.documentElement.dataset.ready = 'true';
