@@ -51,7 +51,7 @@ TEST(ExtendedPrecision, StartUpSettingsUndoA53BitUnit) {
   volatile double tiny = std::ldexp(1.0, -63);  // kept from constant folding
   std::uint16_t control = 0;
   asm volatile("fnstcw %0" : "=m"(control));
-  const std::uint16_t at53 = static_cast<std::uint16_t>((control & ~0x0300U) | 0x0200U);
+  const auto at53 = static_cast<std::uint16_t>((control & ~0x0300U) | 0x0200U);
   asm volatile("fldcw %0" : : "m"(at53));
   const bool lost_at_53 = Whole(1) + Extended(tiny) == Whole(1);
   Extended::SetPrecisionAndRounding();
@@ -137,8 +137,8 @@ TEST(ExtendedWhole, RoundsToNearestWholeTiesToEven) {
 // ties to even: the nearest extended value, or for a scaling the value of
 // its rounded factors applied in turn.
 struct PinnedRow {
-  const char* what;
-  Extended (*value)();
+  const char* what = nullptr;
+  Extended (*value)() = nullptr;
   ExtendedBits bits;
 };
 const PinnedRow kPinned[] = {

@@ -130,8 +130,9 @@ TEST(ReserveCalculation, CompletedRunsGiveTheirOutputs) {
     ExampleFields fields;
     for (const auto& [control, text] : row.inputs) fields.Set(control, text);
     ReserveCalculation(fields);
-    for (const auto& [control, text] : row.outputs)
+    for (const auto& [control, text] : row.outputs) {
       EXPECT_EQ(fields.Text(control), text) << control;
+    }
     EXPECT_EQ(fields.Count("notice"), 0);
   }
 }

@@ -81,7 +81,8 @@ TEST(WindowBehaviour, OnlyTheGravityFieldsRunAHandlerWhenWritten) {
 
 TEST(EscapedErrors, OurOwnKeepTheirMessageAnythingElseGetsOnePolishLine) {
   EXPECT_EQ(MessageOfEscapedError([] {}), std::nullopt);
-  const std::string with_nul("'a\0b' is not a valid floating point value", 42);
+  using std::string_literals::operator""s;
+  const std::string with_nul = "'a\0b' is not a valid floating point value"s;
   EXPECT_EQ(MessageOfEscapedError([&] { throw EConvertError(with_nul); }), with_nul);
   EXPECT_EQ(MessageOfEscapedError([] { throw EOverflow(); }), "Floating point overflow");
   const std::string unexpected(kUnexpectedErrorMessage);

@@ -33,6 +33,7 @@ bool Within(const Rect& inner, const Rect& outer) {
 
 TEST(WindowTable, TabOrderCyclesThroughTheFieldsButtonsAndList) {
   std::vector<std::string_view> names;
+  names.reserve(kTabOrder.size());
   for (std::size_t index : kTabOrder) names.push_back(ControlAt(index).name);
   EXPECT_EQ(names, (std::vector<std::string_view>{
                        "OG_BN",   "FG_BN",     "OG_R",      "RFG_R",     "RFG_BN",  "RAtten",

@@ -4,7 +4,7 @@
 # core and its tests with the cross preset, and runs them through CTest under
 # the toolchain's emulator.
 
-source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
 # speise_cross_test ROOT PRESET TOOLCHAIN_FILE [ctest arguments...]
 speise_cross_test() {
@@ -25,8 +25,7 @@ speise_cross_test() {
   fi
 
   (cd "$root" && cmake --preset "$preset" >/dev/null)
-  cmake --build "$build" --parallel "$jobs"
-  # The outside-program test builds and runs a host program: not for a cross build.
-  ctest --test-dir "$build" --output-on-failure --parallel "$jobs" \
-    -E '^core_links_into_an_outside_program$' "$@"
+  (cd "$root" && cmake --build --preset "$preset" --parallel "$jobs")
+  # The preset leaves out the outside-program test: a host program, not for a cross build.
+  (cd "$root" && ctest --preset "$preset" --parallel "$jobs" "$@")
 }
