@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/decimal_separator.h"
 #include "ui/form1.h"
 #include "ui/message_boxes.h"
 
@@ -38,5 +39,7 @@ void FormFields::WriteField(std::string_view control, std::string_view text) {
 void FormFields::ShowNotice(std::string_view text, std::string_view caption) {
   ShowNoticeBox(&form_, FromUtf8(text), FromUtf8(caption));
 }
+
+char FormFields::DecimalSeparator() { return speise::DecimalSeparator(); }
 
 }  // namespace speise

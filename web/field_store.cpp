@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "core/decimal_separator.h"
 #include "core/errors.h"
 #include "core/run_binding.h"
 #include "core/window_behaviour.h"
@@ -104,5 +105,7 @@ void FieldStore::WriteField(std::string_view control, std::string_view text) {
 void FieldStore::ShowNotice(std::string_view text, std::string_view caption) {
   events_.push_back({EventKind::kNotice, 0, std::string(text), std::string(caption)});
 }
+
+char FieldStore::DecimalSeparator() { return speise::DecimalSeparator(); }
 
 }  // namespace speise::web

@@ -69,6 +69,8 @@ class FieldStore final : public FieldAccess {
   // before this returns.
   void WriteField(std::string_view control, std::string_view text) override;
   void ShowNotice(std::string_view text, std::string_view caption) override;
+  // The separator of the browser's language (speise_set_decimal_symbol).
+  [[nodiscard]] char DecimalSeparator() override;
 
  private:
   std::size_t Index(std::string_view control) const;

@@ -51,11 +51,11 @@ std::string BitsOf(double value) {
 
 // The value's text, and its roundings to 0 to 3 decimals, or the errors.
 void ShowAndRound(std::ostream& out, Extended value) {
-  out << " show " << cases::Escape(speise::ShowNumber(value));
+  out << " show " << cases::Escape(speise::ShowNumber(value, speise::DecimalSeparator()));
   for (int decimals = 0; decimals <= 3; ++decimals) {
     try {
       const Extended rounded = speise::RoundTo(value, decimals);
-      out << " r" << decimals << " " << cases::Escape(speise::ShowNumber(rounded));
+      out << " r" << decimals << " " << cases::Escape(speise::ShowNumber(rounded, speise::DecimalSeparator()));
     } catch (const speise::Exception& error) {
       out << " r" << decimals << " ! " << cases::Escape(error.Message());
     }
@@ -64,10 +64,10 @@ void ShowAndRound(std::ostream& out, Extended value) {
 
 void NumberCase(std::ostream& out, const std::string& text) {
   try {
-    const Extended read = speise::ReadNumber(text);
+    const Extended read = speise::ReadNumber(text, speise::DecimalSeparator());
     out << "read " << BitsOf(read);
     ShowAndRound(out, read);
-    const double stored = speise::StoreDouble(read);
+    const double stored = read.StoreDouble();
     out << " stored " << BitsOf(stored);
     ShowAndRound(out, Extended(stored));
   } catch (const speise::Exception& error) {
