@@ -82,11 +82,10 @@ async function fillInputs(page, texts) {
   for (const [name, text] of Object.entries(texts)) await page.fill(`#${name}`, text);
 }
 
-const WORKED_EXAMPLE = {OG_BN: '12', FG_BN: '3', nb_okno: '2.5', tp_okno: '20', vp_okno: '20', OG_R: '12'};
-const WORKED_RESULTS = {
-  RFG_BN: '4.7', RAtten: '60.8', RFG_R: '7.3', ZCFw1L: '76.5', ZC: '137.42',
-  ObRez: '1.8', mr_okno: '1882', vps_okno: '21.8', mcdod_okno: '137',
-};
+// The worked example, kept once for every front end's tests.
+const worked = JSON.parse(readFileSync(join(root, 'tests/fixtures/worked_example.json'), 'utf8'));
+const WORKED_EXAMPLE = Object.fromEntries(worked.inputs);
+const WORKED_RESULTS = Object.fromEntries(worked.results);
 const withComma = (texts) => Object.fromEntries(Object.entries(texts).map(([k, v]) => [k, v.replace('.', ',')]));
 
 describe('the window at desktop width', () => {
