@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+cmake_minimum_required(VERSION 3.25)
 # Builds and runs the outside program twice: on the core's sources, and on the
 # core installed into a prefix under BINARY and found with find_package. Each
 # time a file that includes ui/ or tests/ headers must fail to compile, and
