@@ -39,6 +39,9 @@ struct Rect {
 inline constexpr int kFontPixels = 11;
 inline constexpr int kLargeFontPixels = 13;
 inline constexpr int kNoTabOrder = -1;
+// A spin button's upper arrow takes the upper half, rounded down; the lower
+// arrow starts a row above the middle and holds that shared row.
+constexpr int SpinUpArrowHeight(int spin_height) { return spin_height / 2; }
 // The window's client area as a parent.
 inline constexpr std::string_view kClientArea{};
 
@@ -284,6 +287,16 @@ consteval std::size_t ControlIndex(std::string_view name) {
 }
 
 constexpr const Control& ControlAt(std::size_t index) { return kControls[index]; }
+
+// A control's name as a template argument, so that a front end's accessor
+// can check it against the table while it compiles: Get<"OG_BN">().
+template <std::size_t N>
+struct ControlName {
+  char text[N]{};
+  // NOLINTNEXTLINE(google-explicit-constructor): a name is written as its literal.
+  consteval ControlName(const char (&name)[N]) { std::copy_n(name, N, text); }
+  [[nodiscard]] constexpr std::string_view View() const { return {text, N - 1}; }
+};
 
 // A tab stop: edit fields, buttons and the style list. Labels, group boxes
 // and spin buttons are skipped (group boxes pass the turn to their children).

@@ -12,13 +12,15 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/accessible_names.h"
 #include "core/errors.h"
-#include "core/live_handlers.h"
-#include "core/reserve_calculation.h"
+#include "core/run_binding.h"
 #include "core/style_list.h"
+#include "core/window_behaviour.h"
 #include "ui/appearance.h"
 #include "ui/form_fields.h"
 #include "ui/label_fit.h"
@@ -32,6 +34,7 @@ namespace speise {
 namespace {
 
 namespace window = speise::window;
+namespace behaviour = speise::behaviour;
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -137,7 +140,6 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
   BuildControls(client_);
-  BindControls();
   FitLabelsToTheirRoom(*this, *client_);
   // Scroll bars appear only once the window is smaller than its controls.
   const QRect extent = client_->childrenRect();
@@ -183,96 +185,34 @@ void TForm1::BuildControls(QWidget* client) {
   }
 }
 
-template <typename Widget>
-void TForm1::Bind(Widget*& member, std::size_t index) {
-  member = qobject_cast<Widget*>(controls_.at(index));
-  // The table and the members are both ours: a mismatch is a build fault.
-  Q_ASSERT(member != nullptr);
-}
-
-void TForm1::BindControls() {
-  using window::ControlIndex;
-  Bind(OG_BN, ControlIndex("OG_BN"));
-  Bind(FG_BN, ControlIndex("FG_BN"));
-  Bind(OG_R, ControlIndex("OG_R"));
-  Bind(RFG_R, ControlIndex("RFG_R"));
-  Bind(RFG_BN, ControlIndex("RFG_BN"));
-  Bind(RAtten, ControlIndex("RAtten"));
-  Bind(ZC, ControlIndex("ZC"));
-  Bind(FG_BN_G, ControlIndex("FG_BN_G"));
-  Bind(OG_BN_G, ControlIndex("OG_BN_G"));
-  Bind(GroupBox1, ControlIndex("GroupBox1"));
-  Bind(Label1, ControlIndex("Label1"));
-  Bind(Label2, ControlIndex("Label2"));
-  Bind(GroupBox2, ControlIndex("GroupBox2"));
-  Bind(Label5, ControlIndex("Label5"));
-  Bind(Label6, ControlIndex("Label6"));
-  Bind(Button1, ControlIndex("Button1"));
-  Bind(Label3, ControlIndex("Label3"));
-  Bind(Label4, ControlIndex("Label4"));
-  Bind(GroupBox3, ControlIndex("GroupBox3"));
-  Bind(Label7, ControlIndex("Label7"));
-  Bind(ZCFw1L, ControlIndex("ZCFw1L"));
-  Bind(Label8, ControlIndex("Label8"));
-  Bind(Label9, ControlIndex("Label9"));
-  Bind(GroupBox4, ControlIndex("GroupBox4"));
-  Bind(Label10, ControlIndex("Label10"));
-  Bind(Label11, ControlIndex("Label11"));
-  Bind(ObRez, ControlIndex("ObRez"));
-  Bind(Label12, ControlIndex("Label12"));
-  Bind(Label13, ControlIndex("Label13"));
-  Bind(Label14, ControlIndex("Label14"));
-  Bind(Label15, ControlIndex("Label15"));
-  Bind(Label16, ControlIndex("Label16"));
-  Bind(Button2, ControlIndex("Button2"));
-  Bind(Label17, ControlIndex("Label17"));
-  Bind(ComboBox1, ControlIndex("ComboBox1"));
-  Bind(Label18, ControlIndex("Label18"));
-  Bind(SpinButton1, ControlIndex("SpinButton1"));
-  Bind(nb_okno, ControlIndex("nb_okno"));
-  Bind(GroupBox5, ControlIndex("GroupBox5"));
-  Bind(Label19, ControlIndex("Label19"));
-  Bind(SpinButton2, ControlIndex("SpinButton2"));
-  Bind(tp_okno, ControlIndex("tp_okno"));
-  Bind(SpinButton3, ControlIndex("SpinButton3"));
-  Bind(vp_okno, ControlIndex("vp_okno"));
-  Bind(Label20, ControlIndex("Label20"));
-  Bind(Label21, ControlIndex("Label21"));
-  Bind(Label22, ControlIndex("Label22"));
-  Bind(Label23, ControlIndex("Label23"));
-  Bind(mr_okno, ControlIndex("mr_okno"));
-  Bind(Label24, ControlIndex("Label24"));
-  Bind(Label25, ControlIndex("Label25"));
-  Bind(vps_okno, ControlIndex("vps_okno"));
-  Bind(Label26, ControlIndex("Label26"));
-  Bind(Label27, ControlIndex("Label27"));
-  Bind(vrdd_okno, ControlIndex("vrdd_okno"));
-  Bind(mcdod_okno, ControlIndex("mcdod_okno"));
-  Bind(GroupBox6, ControlIndex("GroupBox6"));
-  Bind(Label28, ControlIndex("Label28"));
-  Bind(Label29, ControlIndex("Label29"));
-  Bind(Label30, ControlIndex("Label30"));
-  Bind(Label31, ControlIndex("Label31"));
-  Bind(Label32, ControlIndex("Label32"));
-}
-
 void TForm1::SetTabOrder() {
   for (std::size_t i = 0; i + 1 < window::kTabOrder.size(); ++i) {
     setTabOrder(controls_.at(window::kTabOrder.at(i)), controls_.at(window::kTabOrder.at(i + 1)));
   }
 }
 
+// Each event of the behaviour table to its handler. The table's own checks
+// make each control the kind its event needs.
 void TForm1::ConnectHandlers() {
-  connect(OG_BN, &QLineEdit::textChanged, this, &TForm1::OG_BNChange);
-  connect(FG_BN, &QLineEdit::textChanged, this, &TForm1::FG_BNChange);
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(SpinButton1, &SpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
-  connect(SpinButton1, &SpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
-  connect(SpinButton2, &SpinButton::DownClick, this, &TForm1::SpinButton2DownClick);
-  connect(SpinButton2, &SpinButton::UpClick, this, &TForm1::SpinButton2UpClick);
-  connect(SpinButton3, &SpinButton::DownClick, this, &TForm1::SpinButton3DownClick);
-  connect(SpinButton3, &SpinButton::UpClick, this, &TForm1::SpinButton3UpClick);
+  for (std::size_t i = 0; i < behaviour::kBindings.size(); ++i) {
+    const behaviour::Binding& row = behaviour::kBindings[i];
+    QWidget* control = controls_.at(window::IndexOf(row.control));
+    const auto run = [this, i] { RunBinding(i); };
+    switch (row.event) {
+      case behaviour::Event::kChange:
+        connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this, run);
+        break;
+      case behaviour::Event::kClick:
+        connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this, run);
+        break;
+      case behaviour::Event::kUpClick:
+        connect(static_cast<SpinButton*>(control), &SpinButton::UpClick, this, run);
+        break;
+      case behaviour::Event::kDownClick:
+        connect(static_cast<SpinButton*>(control), &SpinButton::DownClick, this, run);
+        break;
+    }
+  }
 }
 
 QLineEdit* TForm1::Field(std::string_view control) const {
@@ -282,49 +222,19 @@ QLineEdit* TForm1::Field(std::string_view control) const {
   return nullptr;
 }
 
-template <typename Handler>
-void TForm1::RunHandler(Handler&& handler) {
-  try {
-    FormFields fields(*this);
-    std::forward<Handler>(handler)(fields);
-  } catch (const speise::Exception& error) {
-    ReportError(this, error.Message());
+void TForm1::RunHandler(const std::function<void(FieldAccess&)>& handler) {
+  FormFields fields(*this);
+  const std::optional<std::string> message =
+      MessageOfEscapedError([&handler, &fields] { handler(fields); });
+  if (message) ReportError(this, *message);
+}
+
+void TForm1::RunBinding(std::size_t binding) {
+  if (behaviour::kBindings.at(binding).action == behaviour::Action::kEnd) {
+    QCoreApplication::exit(0);
+    return;
   }
-}
-
-void TForm1::OG_BNChange() {
-  RunHandler([](FormFields& f) { speise::GravityChanged(f, speise::kOriginalGravity); });
-}
-void TForm1::FG_BNChange() {
-  RunHandler([](FormFields& f) { speise::GravityChanged(f, speise::kFinalGravity); });
-}
-void TForm1::Button1Click() {
-  RunHandler([](FormFields& f) { speise::ReserveCalculation(f); });
-}
-void TForm1::Button2Click() { QCoreApplication::exit(0); }
-
-void TForm1::SpinButton1DownClick() {
-  RunHandler(
-      [](FormFields& f) { speise::StepField(f, speise::kCarbonationRange, speise::Step::kDown); });
-}
-void TForm1::SpinButton1UpClick() {
-  RunHandler(
-      [](FormFields& f) { speise::StepField(f, speise::kCarbonationRange, speise::Step::kUp); });
-}
-void TForm1::SpinButton2DownClick() {
-  RunHandler(
-      [](FormFields& f) { speise::StepField(f, speise::kTemperatureRange, speise::Step::kDown); });
-}
-void TForm1::SpinButton2UpClick() {
-  RunHandler(
-      [](FormFields& f) { speise::StepField(f, speise::kTemperatureRange, speise::Step::kUp); });
-}
-void TForm1::SpinButton3DownClick() {
-  RunHandler(
-      [](FormFields& f) { speise::StepField(f, speise::kVolumeRange, speise::Step::kDown); });
-}
-void TForm1::SpinButton3UpClick() {
-  RunHandler([](FormFields& f) { speise::StepField(f, speise::kVolumeRange, speise::Step::kUp); });
+  RunHandler([binding](FieldAccess& fields) { speise::RunBinding(fields, binding); });
 }
 
 bool TForm1::event(QEvent* event) {
@@ -334,15 +244,18 @@ bool TForm1::event(QEvent* event) {
         activated_once_ = true;
         // What the user types first replaces the "0", unless a click got in
         // before the window manager's activation arrived.
-        if (focusWidget() == nullptr || focusWidget() == OG_BN) {
-          OG_BN->setFocus(Qt::ActiveWindowFocusReason);
-          OG_BN->selectAll();
+        QLineEdit* first = Field(behaviour::kFirstFocus);
+        if (focusWidget() == nullptr || focusWidget() == first) {
+          first->setFocus(Qt::ActiveWindowFocusReason);
+          first->selectAll();
         }
       }
       break;
     case QEvent::WindowBlocked:
       // A modal box took over: no held arrow may go on stepping behind it.
-      for (SpinButton* spin : {SpinButton1, SpinButton2, SpinButton3}) spin->CancelPress();
+      for (const behaviour::SpinBinding& spin : behaviour::kSpinRanges) {
+        static_cast<SpinButton*>(controls_.at(window::IndexOf(spin.spin)))->CancelPress();
+      }
       break;
     default:
       break;

@@ -9,9 +9,11 @@
 #include <QScrollArea>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <utility>
 
+#include "core/field_access.h"
 #include "core/window_table.h"
 
 class QComboBox;
@@ -22,6 +24,34 @@ class QPushButton;
 
 namespace speise {
 class SpinButton;
+
+// The widget each kind of control of the window table is made as.
+template <window::ControlKind>
+struct WidgetOf;
+template <>
+struct WidgetOf<window::ControlKind::kLabel> {
+  using Type = QLabel;
+};
+template <>
+struct WidgetOf<window::ControlKind::kEdit> {
+  using Type = QLineEdit;
+};
+template <>
+struct WidgetOf<window::ControlKind::kGroupBox> {
+  using Type = QGroupBox;
+};
+template <>
+struct WidgetOf<window::ControlKind::kButton> {
+  using Type = QPushButton;
+};
+template <>
+struct WidgetOf<window::ControlKind::kComboBox> {
+  using Type = QComboBox;
+};
+template <>
+struct WidgetOf<window::ControlKind::kSpinButton> {
+  using Type = SpinButton;
+};
 
 class TForm1 : public QScrollArea {
   Q_OBJECT
@@ -39,82 +69,23 @@ class TForm1 : public QScrollArea {
   // The control at this place in the window table.
   [[nodiscard]] QWidget* Control(std::size_t index) const { return controls_.at(index); }
 
-  // The controls, named as the window's users know them, bound from the
-  // window table once it is built.
-  QLineEdit* OG_BN = nullptr;
-  QLineEdit* FG_BN = nullptr;
-  QLineEdit* OG_R = nullptr;
-  QLineEdit* RFG_R = nullptr;
-  QLineEdit* RFG_BN = nullptr;
-  QLineEdit* RAtten = nullptr;
-  QLineEdit* ZC = nullptr;
-  QLineEdit* FG_BN_G = nullptr;
-  QLineEdit* OG_BN_G = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QGroupBox* GroupBox3 = nullptr;
-  QLabel* Label7 = nullptr;
-  QLineEdit* ZCFw1L = nullptr;
-  QLabel* Label8 = nullptr;
-  QLabel* Label9 = nullptr;
-  QGroupBox* GroupBox4 = nullptr;
-  QLabel* Label10 = nullptr;
-  QLabel* Label11 = nullptr;
-  QLineEdit* ObRez = nullptr;
-  QLabel* Label12 = nullptr;
-  QLabel* Label13 = nullptr;
-  QLabel* Label14 = nullptr;
-  QLabel* Label15 = nullptr;
-  QLabel* Label16 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QLabel* Label17 = nullptr;
-  QComboBox* ComboBox1 = nullptr;
-  QLabel* Label18 = nullptr;
-  SpinButton* SpinButton1 = nullptr;
-  QLineEdit* nb_okno = nullptr;
-  QGroupBox* GroupBox5 = nullptr;
-  QLabel* Label19 = nullptr;
-  SpinButton* SpinButton2 = nullptr;
-  QLineEdit* tp_okno = nullptr;
-  SpinButton* SpinButton3 = nullptr;
-  QLineEdit* vp_okno = nullptr;
-  QLabel* Label20 = nullptr;
-  QLabel* Label21 = nullptr;
-  QLabel* Label22 = nullptr;
-  QLabel* Label23 = nullptr;
-  QLineEdit* mr_okno = nullptr;
-  QLabel* Label24 = nullptr;
-  QLabel* Label25 = nullptr;
-  QLineEdit* vps_okno = nullptr;
-  QLabel* Label26 = nullptr;
-  QLabel* Label27 = nullptr;
-  QLineEdit* vrdd_okno = nullptr;
-  QLineEdit* mcdod_okno = nullptr;
-  QGroupBox* GroupBox6 = nullptr;
-  QLabel* Label28 = nullptr;
-  QLabel* Label29 = nullptr;
-  QLabel* Label30 = nullptr;
-  QLabel* Label31 = nullptr;
-  QLabel* Label32 = nullptr;
+  // The control this name gives in the window table, as the widget its kind
+  // makes: Get<"OG_BN">() is a QLineEdit*. A name the table lacks, or a
+  // wrong widget kind at the call, does not compile.
+  template <window::ControlName kName>
+  [[nodiscard]] auto* Get() const {
+    constexpr std::size_t kIndex = window::ControlIndex(kName.View());
+    using Widget = typename WidgetOf<window::ControlAt(kIndex).kind>::Type;
+    // Built from this very row by BuildControls, so the kind is the table's.
+    return static_cast<Widget*>(controls_[kIndex]);
+  }
 
- public slots:
-  void OG_BNChange();
-  void FG_BNChange();
-  void Button1Click();
-  void Button2Click();
-  void SpinButton1DownClick();
-  void SpinButton1UpClick();
-  void SpinButton2DownClick();
-  void SpinButton2UpClick();
-  void SpinButton3DownClick();
-  void SpinButton3UpClick();
+  // Runs a handler under the window's error policy: anything that escapes it
+  // is reported in a box and the program goes on; every field keeps its text.
+  void RunHandler(const std::function<void(FieldAccess&)>& handler);
+
+  // Runs the handler at this place of the behaviour table, as its event does.
+  void RunBinding(std::size_t binding);
 
  protected:
   bool event(QEvent* event) override;
@@ -124,19 +95,10 @@ class TForm1 : public QScrollArea {
 
  private:
   void BuildControls(QWidget* client);
-  void BindControls();
   void SetTabOrder();
   void ConnectHandlers();
   void KeepOuterSizeOnceFramed();
   [[nodiscard]] QRect PlaceOnScreen() const;
-
-  // Binds a named member to the control the table places at this index.
-  template <typename Widget>
-  void Bind(Widget*& member, std::size_t index);
-
-  // Runs a handler; an error that escapes it is reported and the program goes on.
-  template <typename Handler>
-  void RunHandler(Handler&& handler);
 
   std::array<QWidget*, speise::window::kControls.size()> controls_{};
   // The edit fields by name, for the calculation's FieldAccess.

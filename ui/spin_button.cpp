@@ -37,10 +37,12 @@ QString SpinButton::ArrowName(Arrow arrow) const {
   return {};
 }
 
-QRect SpinButton::UpArrowRect() const { return {0, 0, width(), height() / 2}; }
+QRect SpinButton::UpArrowRect() const {
+  return {0, 0, width(), window::SpinUpArrowHeight(height())};
+}
 
 QRect SpinButton::DownArrowRect() const {
-  const int top = height() / 2 - 1;
+  const int top = window::SpinUpArrowHeight(height()) - 1;
   return {0, top, width(), height() - top};
 }
 

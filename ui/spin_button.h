@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/window_behaviour.h"
+
 namespace speise {
 
 class SpinButton : public QWidget {
@@ -17,8 +19,8 @@ class SpinButton : public QWidget {
  public:
   enum class Arrow { kNone, kUp, kDown };
 
-  static constexpr int kFirstRepeatMs = 400;
-  static constexpr int kRepeatMs = 100;
+  static constexpr int kFirstRepeatMs = behaviour::kSpinTiming.first_repeat_ms;
+  static constexpr int kRepeatMs = behaviour::kSpinTiming.repeat_ms;
 
   explicit SpinButton(QWidget* parent);
 

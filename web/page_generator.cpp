@@ -287,7 +287,7 @@ class Writer {
   // The upper arrow takes the upper half, H div 2 pixels; the lower one
   // begins a pixel above its lower edge and reaches to the bottom.
   static std::string SpinStyle(const Control& spin, const std::string& place) {
-    const int up = spin.rect.height / 2;
+    const int up = window::SpinUpArrowHeight(spin.rect.height);
     return "style=\"" + place + ";--up:" + std::to_string(up) +
            "px;--down-top:" + std::to_string(up - 1) +
            "px;--down:" + std::to_string(spin.rect.height - up + 1) + "px\"";

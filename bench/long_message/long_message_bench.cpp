@@ -95,15 +95,15 @@ int main(int argc, char* argv[]) {
     const std::string message = speise::EConvertError::ForText(junk).Message();
     report.push_back(TimeToBox([&] { ReportError(&form, message); }));
 
-    form.OG_BN->setText(QStringLiteral("0"));
-    set_text.push_back(TimeToBox([&] { form.OG_BN->setText(field_text); }));
+    form.Get<"OG_BN">()->setText(QStringLiteral("0"));
+    set_text.push_back(TimeToBox([&] { form.Get<"OG_BN">()->setText(field_text); }));
 
-    form.OG_BN->setText(QStringLiteral("0"));
+    form.Get<"OG_BN">()->setText(QStringLiteral("0"));
     QApplication::clipboard()->setText(field_text);
-    form.OG_BN->setFocus();
-    form.OG_BN->selectAll();
+    form.Get<"OG_BN">()->setFocus();
+    form.Get<"OG_BN">()->selectAll();
     paste.push_back(
-        TimeToBox([&] { QTest::keyClick(form.OG_BN, Qt::Key_V, Qt::ControlModifier); }));
+        TimeToBox([&] { QTest::keyClick(form.Get<"OG_BN">(), Qt::Key_V, Qt::ControlModifier); }));
     QApplication::processEvents();
   }
   std::printf("1 MB in OG_BN, %d runs (%s platform)\n", runs,

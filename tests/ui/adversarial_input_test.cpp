@@ -167,11 +167,11 @@ class AdversarialInputTest : public QObject {
     form_ = form_test::ShowActiveForm();
     QVERIFY(form_->isActiveWindow());
     BoxRecorder boxes;
-    SelectAllAndType(form_->OG_BN, QStringLiteral("12"));
-    SelectAllAndType(form_->FG_BN, QStringLiteral("3"));
-    SelectAllAndType(form_->nb_okno, Shown("2.5"));
+    SelectAllAndType(form_->Get<"OG_BN">(), QStringLiteral("12"));
+    SelectAllAndType(form_->Get<"FG_BN">(), QStringLiteral("3"));
+    SelectAllAndType(form_->Get<"nb_okno">(), Shown("2.5"));
     QVERIFY(boxes.Seen().empty());
-    QCOMPARE(form_->OG_R->text(), QStringLiteral("12"));
+    QCOMPARE(form_->Get<"OG_R">()->text(), QStringLiteral("12"));
   }
 
   void cleanup() { form_.reset(); }
@@ -273,7 +273,7 @@ class AdversarialInputTest : public QObject {
     const InputField& f = *std::find_if(InputFields().begin(), InputFields().end(),
                                         [&](const InputField& i) { return field == i.name; });
     QLineEdit* density = f.density != nullptr ? Edit(f.density) : nullptr;
-    const QString reserve_before = form_->OG_R->text();
+    const QString reserve_before = form_->Get<"OG_R">()->text();
     const QString density_before = density != nullptr ? density->text() : QString();
 
     // Entering: after every change OG_BN's text is copied to OG_R, and a
@@ -281,7 +281,7 @@ class AdversarialInputTest : public QObject {
     {
       BoxRecorder boxes;
       const auto check_change = [&](qsizetype reports_before, const QString& density_then) {
-        if (field == QStringLiteral("OG_BN")) QCOMPARE(form_->OG_R->text(), edit->text());
+        if (field == QStringLiteral("OG_BN")) QCOMPARE(form_->Get<"OG_R">()->text(), edit->text());
         if (density != nullptr && boxes.Seen().size() > static_cast<std::size_t>(reports_before)) {
           QCOMPARE(density->text(), density_then);
         }
@@ -306,13 +306,13 @@ class AdversarialInputTest : public QObject {
       QVERIFY(!boxes.TimedOut());
       if (density != nullptr && entry_boxes.isEmpty()) QCOMPARE(density->text(), density_before);
       if (field != QStringLiteral("OG_BN") && field != QStringLiteral("OG_R")) {
-        QCOMPARE(form_->OG_R->text(), reserve_before);
+        QCOMPARE(form_->Get<"OG_R">()->text(), reserve_before);
       }
     }
 
     {
       BoxRecorder boxes;
-      QTest::mouseClick(form_->Button1, Qt::LeftButton);
+      QTest::mouseClick(form_->Get<"Button1">(), Qt::LeftButton);
       QCOMPARE(Described(boxes), oblicz_boxes);
       QVERIFY(!boxes.TimedOut());
       QCOMPARE(Results(), ResultsWrittenUpTo(written));
@@ -338,10 +338,10 @@ class AdversarialInputTest : public QObject {
     QVERIFY(form_->isEnabled());
     BoxRecorder boxes;
     SelectAllAndType(edit, Shown(f.worked));
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(form_->Get<"Button1">(), Qt::LeftButton);
     QCOMPARE(Described(boxes), QStringList{});
     QCOMPARE(Results(), ResultsWrittenUpTo(kAllResults));
-    QCOMPARE(form_->OG_R->text(), QStringLiteral("12"));
+    QCOMPARE(form_->Get<"OG_R">()->text(), QStringLiteral("12"));
   }
 };
 

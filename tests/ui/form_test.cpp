@@ -78,17 +78,17 @@ class FormTest : public QObject {
         {"RFG_R", ""},      {"ZCFw1L", ""},      {"ZC", ""},        {"ObRez", ""},
         {"mr_okno", ""},    {"vps_okno", ""}};
     for (const auto& [name, text] : texts) QCOMPARE(Edit(name)->text(), QString::fromUtf8(text));
-    QCOMPARE(form_->ComboBox1->count(), 98);
-    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("American Amber Ale 2,3-2,8 "));
-    for (int i = 0; i < form_->ComboBox1->count(); ++i) {
-      QCOMPARE(form_->ComboBox1->itemText(i),
+    QCOMPARE(form_->Get<"ComboBox1">()->count(), 98);
+    QCOMPARE(form_->Get<"ComboBox1">()->currentText(), QStringLiteral("American Amber Ale 2,3-2,8 "));
+    for (int i = 0; i < form_->Get<"ComboBox1">()->count(); ++i) {
+      QCOMPARE(form_->Get<"ComboBox1">()->itemText(i),
                QString::fromStdString(speise::StyleCarbonationList()[static_cast<std::size_t>(i)]));
     }
     QCOMPARE(form_->windowTitle(),
              QStringLiteral("Program do obliczania ilosci rezerwy do refermentacji. 2.1"));
     QCOMPARE(form_->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(),
              QStringLiteral("Gęstosci brzeczki  w °Blg"));
-    QCOMPARE(form_->Label26->text(), QStringLiteral("Łączna objętosc piwa i rezerwy"));
+    QCOMPARE(form_->Get<"Label26">()->text(), QStringLiteral("Łączna objętosc piwa i rezerwy"));
   }
 
   void everyControlIsThereByName() {
@@ -107,12 +107,12 @@ class FormTest : public QObject {
       QVERIFY2(form_->findChild<QWidget*>(name) != nullptr, qPrintable(name));
     }
     // Children of a group box sit in it, at the group box's coordinates.
-    QCOMPARE(form_->ObRez->parentWidget(), form_->GroupBox4);
-    QCOMPARE(form_->ObRez->geometry(), QRect(176, 64, 73, 21));
-    QCOMPARE(form_->OG_BN->geometry(), QRect(112, 24, 105, 21));
-    QCOMPARE(form_->SpinButton2->geometry(), QRect(224, 440, 17, 17));
-    QVERIFY(form_->RFG_BN->isReadOnly());
-    QVERIFY(!form_->mr_okno->isReadOnly());
+    QCOMPARE(form_->Get<"ObRez">()->parentWidget(), form_->Get<"GroupBox4">());
+    QCOMPARE(form_->Get<"ObRez">()->geometry(), QRect(176, 64, 73, 21));
+    QCOMPARE(form_->Get<"OG_BN">()->geometry(), QRect(112, 24, 105, 21));
+    QCOMPARE(form_->Get<"SpinButton2">()->geometry(), QRect(224, 440, 17, 17));
+    QVERIFY(form_->Get<"RFG_BN">()->isReadOnly());
+    QVERIFY(!form_->Get<"mr_okno">()->isReadOnly());
     const Qt::WindowFlags flags = form_->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -120,11 +120,11 @@ class FormTest : public QObject {
   }
 
   void firstKeyReplacesTheSelectedZero() {
-    QCOMPARE(QApplication::focusWidget(), form_->OG_BN);
-    QCOMPARE(form_->OG_BN->selectedText(), QStringLiteral("0"));
-    QTest::keyClicks(form_->OG_BN, QStringLiteral("7"));
-    QCOMPARE(form_->OG_BN->text(), QStringLiteral("7"));
-    QCOMPARE(form_->OG_R->text(), QStringLiteral("7"));
+    QCOMPARE(QApplication::focusWidget(), form_->Get<"OG_BN">());
+    QCOMPARE(form_->Get<"OG_BN">()->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(form_->Get<"OG_BN">(), QStringLiteral("7"));
+    QCOMPARE(form_->Get<"OG_BN">()->text(), QStringLiteral("7"));
+    QCOMPARE(form_->Get<"OG_R">()->text(), QStringLiteral("7"));
   }
 
   void tabCyclesThroughTheStopsBothWays() {
@@ -145,8 +145,8 @@ class FormTest : public QObject {
     }
     QCOMPARE(backward, order + QStringList{"OG_BN"});
     // Reached by Tab, a field's text is selected.
-    QCOMPARE(QApplication::focusWidget(), form_->OG_BN);
-    QCOMPARE(form_->OG_BN->selectedText(), QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), form_->Get<"OG_BN">());
+    QCOMPARE(form_->Get<"OG_BN">()->selectedText(), QStringLiteral("0"));
   }
 
   void typingTheGravity_data() {
@@ -174,18 +174,18 @@ class FormTest : public QObject {
     QFETCH(QStringList, densities);
     QFETCH(QStringList, reserve);
     QFETCH(QStringList, errors);
-    QCOMPARE(form_->OG_BN->selectedText(), QStringLiteral("0"));
+    QCOMPARE(form_->Get<"OG_BN">()->selectedText(), QStringLiteral("0"));
     QStringList seen_densities;
     QStringList seen_reserve;
     BoxRecorder boxes;
     for (const QChar key : keys) {
-      QTest::keyClick(form_->OG_BN, key.toLatin1());
-      seen_densities << form_->OG_BN_G->text();
-      seen_reserve << form_->OG_R->text();
+      QTest::keyClick(form_->Get<"OG_BN">(), key.toLatin1());
+      seen_densities << form_->Get<"OG_BN_G">()->text();
+      seen_reserve << form_->Get<"OG_R">()->text();
     }
     QCOMPARE(seen_densities, densities);
     QCOMPARE(seen_reserve, reserve);
-    QCOMPARE(form_->OG_BN->text(), keys);
+    QCOMPARE(form_->Get<"OG_BN">()->text(), keys);
     QStringList seen_errors;
     for (const SeenBox& box : boxes.Seen()) {
       seen_errors << box.text;
@@ -217,22 +217,22 @@ class FormTest : public QObject {
     auto* shown = form_->findChild<QLineEdit*>(density);
     SelectAllAndType(field, QStringLiteral("12"));
     QCOMPARE(shown->text(), Shown("1.048"));
-    SelectAllAndType(form_->OG_R, QStringLiteral("typed"));
+    SelectAllAndType(form_->Get<"OG_R">(), QStringLiteral("typed"));
 
     QSignalSpy gravity_changes(field, &QLineEdit::textChanged);
-    QSignalSpy reserve_changes(form_->OG_R, &QLineEdit::textChanged);
+    QSignalSpy reserve_changes(form_->Get<"OG_R">(), &QLineEdit::textChanged);
     QSignalSpy density_changes(shown, &QLineEdit::textChanged);
     // Whatever the reserve shows when the density changes: with the refill
     // nested, the copy made in the nested run already holds "0".
     QStringList reserve_when_density_set;
     connect(shown, &QLineEdit::textChanged, this,
-            [&] { reserve_when_density_set << form_->OG_R->text(); });
+            [&] { reserve_when_density_set << form_->Get<"OG_R">()->text(); });
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
 
     QCOMPARE(field->text(), QStringLiteral("0"));
     QCOMPARE(shown->text(), QStringLiteral("1"));
-    QCOMPARE(form_->OG_R->text(), reserve_after);
+    QCOMPARE(form_->Get<"OG_R">()->text(), reserve_after);
     QCOMPARE(gravity_changes.count(), 2);  // "" by the key, "0" by the refill
     QCOMPARE(density_changes.count(), 1);
     QCOMPARE(reserve_changes.count(), reserve_after == "0" ? 1 : 0);
@@ -240,13 +240,13 @@ class FormTest : public QObject {
   }
 
   void typedReserveStaysUntilTheOriginalGravityChanges() {
-    SelectAllAndType(form_->OG_BN, QStringLiteral("12"));
-    SelectAllAndType(form_->OG_R, QStringLiteral("8"));
-    SelectAllAndType(form_->FG_BN, QStringLiteral("3"));
-    QCOMPARE(form_->OG_R->text(), QStringLiteral("8"));
-    QCOMPARE(form_->FG_BN_G->text(), Shown("1.012"));
-    QTest::keyClicks(form_->OG_BN, QStringLiteral("3"));
-    QCOMPARE(form_->OG_R->text(), QStringLiteral("123"));
+    SelectAllAndType(form_->Get<"OG_BN">(), QStringLiteral("12"));
+    SelectAllAndType(form_->Get<"OG_R">(), QStringLiteral("8"));
+    SelectAllAndType(form_->Get<"FG_BN">(), QStringLiteral("3"));
+    QCOMPARE(form_->Get<"OG_R">()->text(), QStringLiteral("8"));
+    QCOMPARE(form_->Get<"FG_BN_G">()->text(), Shown("1.012"));
+    QTest::keyClicks(form_->Get<"OG_BN">(), QStringLiteral("3"));
+    QCOMPARE(form_->Get<"OG_R">()->text(), QStringLiteral("123"));
   }
 
   void hugeGravitiesAreReported_data() {
@@ -261,14 +261,14 @@ class FormTest : public QObject {
   void hugeGravitiesAreReported() {
     QFETCH(QString, gravity);
     QFETCH(QString, message);
-    SelectAllAndType(form_->OG_BN, QStringLiteral("12"));
+    SelectAllAndType(form_->Get<"OG_BN">(), QStringLiteral("12"));
     BoxRecorder boxes;
-    form_->OG_BN->setText(gravity);
+    form_->Get<"OG_BN">()->setText(gravity);
     QCOMPARE(boxes.Seen().size(), 1U);
     QCOMPARE(boxes.Seen()[0].text, message);
     QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
-    QCOMPARE(form_->OG_R->text(), gravity);
-    QCOMPARE(form_->OG_BN_G->text(), Shown("1.048"));
+    QCOMPARE(form_->Get<"OG_R">()->text(), gravity);
+    QCOMPARE(form_->Get<"OG_BN_G">()->text(), Shown("1.048"));
   }
 
   void spinClicks_data() {
@@ -315,7 +315,7 @@ class FormTest : public QObject {
     SpinButton* button = form_->findChild<SpinButton*>(spin);
     QLineEdit* edit = form_->findChild<QLineEdit*>(field);
     edit->setText(start);
-    form_->OG_BN->setFocus();
+    form_->Get<"OG_BN">()->setFocus();
     const QPoint at = up ? UpArrow(*button) : DownArrow(*button);
     BoxRecorder boxes;
     for (int i = 0; i < clicks; ++i) {
@@ -329,13 +329,13 @@ class FormTest : public QObject {
     QCOMPARE(edit->text(), end);
     QVERIFY(boxes.Seen().empty());
     // The arrows never take the focus.
-    QCOMPARE(QApplication::focusWidget(), form_->OG_BN);
+    QCOMPARE(QApplication::focusWidget(), form_->Get<"OG_BN">());
   }
 
   void onlyTheLeftButtonSteps() {
-    QTest::mouseClick(form_->SpinButton1, Qt::RightButton, {}, UpArrow(*form_->SpinButton1));
-    QTest::mouseClick(form_->SpinButton1, Qt::MiddleButton, {}, DownArrow(*form_->SpinButton1));
-    QCOMPARE(form_->nb_okno->text(), QStringLiteral("2"));
+    QTest::mouseClick(form_->Get<"SpinButton1">(), Qt::RightButton, {}, UpArrow(*form_->Get<"SpinButton1">()));
+    QTest::mouseClick(form_->Get<"SpinButton1">(), Qt::MiddleButton, {}, DownArrow(*form_->Get<"SpinButton1">()));
+    QCOMPARE(form_->Get<"nb_okno">()->text(), QStringLiteral("2"));
   }
 
   void spinOnAnUnreadableFieldReportsAndKeepsIt_data() {
@@ -381,16 +381,16 @@ class FormTest : public QObject {
   void heldArrowRepeats() {
     QFETCH(bool, release_over_arrow);
     QFETCH(QString, end);
-    SpinButton& spin = *form_->SpinButton2;
+    SpinButton& spin = *form_->Get<"SpinButton2">();
     QTest::mousePress(&spin, Qt::LeftButton, {}, UpArrow(spin));
-    QCOMPARE(form_->tp_okno->text(), QStringLiteral("20"));
+    QCOMPARE(form_->Get<"tp_okno">()->text(), QStringLiteral("20"));
     QVERIFY(spin.RepeatTimerActive());
     QCOMPARE(spin.RepeatTimerInterval(), SpinButton::kFirstRepeatMs);
     QStringList steps;
     for (int tick = 0; tick < 7; ++tick) {
       spin.RepeatTick();
       QCOMPARE(spin.RepeatTimerInterval(), SpinButton::kRepeatMs);
-      steps << form_->tp_okno->text();
+      steps << form_->Get<"tp_okno">()->text();
     }
     QCOMPARE(steps, (QStringList{Shown("20.1"), Shown("20.2"), Shown("20.3"), Shown("20.4"),
                                  Shown("20.5"), Shown("20.6"), Shown("20.7")}));
@@ -399,12 +399,12 @@ class FormTest : public QObject {
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&spin, &move);
     QTest::mouseRelease(&spin, Qt::LeftButton, {}, release_at);
-    QCOMPARE(form_->tp_okno->text(), end);
+    QCOMPARE(form_->Get<"tp_okno">()->text(), end);
     QVERIFY(!spin.RepeatTimerActive());
   }
 
   void repeatIsSuspendedOffTheArrow() {
-    SpinButton& spin = *form_->SpinButton2;
+    SpinButton& spin = *form_->Get<"SpinButton2">();
     const auto move_to = [&spin](QPoint at) {
       QMouseEvent move(QEvent::MouseMove, at, spin.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                        Qt::NoModifier);
@@ -412,22 +412,22 @@ class FormTest : public QObject {
     };
     QTest::mousePress(&spin, Qt::LeftButton, {}, DownArrow(spin));
     spin.RepeatTick();
-    QCOMPARE(form_->tp_okno->text(), Shown("19.9"));
+    QCOMPARE(form_->Get<"tp_okno">()->text(), Shown("19.9"));
     move_to(UpArrow(spin));  // the other arrow is off this one
     QVERIFY(!spin.DrawnPressed());
     spin.RepeatTick();
     spin.RepeatTick();
-    QCOMPARE(form_->tp_okno->text(), Shown("19.9"));
+    QCOMPARE(form_->Get<"tp_okno">()->text(), Shown("19.9"));
     move_to(DownArrow(spin));
     spin.RepeatTick();
-    QCOMPARE(form_->tp_okno->text(), Shown("19.8"));
+    QCOMPARE(form_->Get<"tp_okno">()->text(), Shown("19.8"));
     QTest::mouseRelease(&spin, Qt::LeftButton, {}, DownArrow(spin));
-    QCOMPARE(form_->tp_okno->text(), Shown("19.7"));
+    QCOMPARE(form_->Get<"tp_okno">()->text(), Shown("19.7"));
   }
 
   void failingRepeatStopsBeforeTheReport() {
-    SpinButton& spin = *form_->SpinButton1;
-    form_->nb_okno->setText(QStringLiteral("x"));
+    SpinButton& spin = *form_->Get<"SpinButton1">();
+    form_->Get<"nb_okno">()->setText(QStringLiteral("x"));
     bool held_while_box_open = true;
     BoxRecorder boxes;
     QTest::mousePress(&spin, Qt::LeftButton, {}, UpArrow(spin));
@@ -452,25 +452,25 @@ class FormTest : public QObject {
   }
 
   void obliczOnTheWorkedExample() {
-    SelectAllAndType(form_->OG_BN, QStringLiteral("12"));
-    SelectAllAndType(form_->FG_BN, QStringLiteral("3"));
-    SelectAllAndType(form_->nb_okno, Shown("2.5"));
+    SelectAllAndType(form_->Get<"OG_BN">(), QStringLiteral("12"));
+    SelectAllAndType(form_->Get<"FG_BN">(), QStringLiteral("3"));
+    SelectAllAndType(form_->Get<"nb_okno">(), Shown("2.5"));
     BoxRecorder boxes;
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(form_->Get<"Button1">(), Qt::LeftButton);
     QVERIFY(boxes.Seen().empty());
     QCOMPARE(Results(), (QStringList{Shown("4.7"), Shown("60.8"), Shown("7.3"), Shown("76.5"),
                                      Shown("137.42"), Shown("1.8"), "1882", Shown("21.8"), "137"}));
-    QCOMPARE(form_->OG_R->text(), QStringLiteral("12"));
+    QCOMPARE(form_->Get<"OG_R">()->text(), QStringLiteral("12"));
     // Clicked, the button has the focus: Enter runs the calculation again.
-    QCOMPARE(QApplication::focusWidget(), form_->Button1);
-    form_->ZC->setText(QString());
-    QTest::keyClick(form_->Button1, Qt::Key_Return);
-    QCOMPARE(form_->ZC->text(), Shown("137.42"));
+    QCOMPARE(QApplication::focusWidget(), form_->Get<"Button1">());
+    form_->Get<"ZC">()->setText(QString());
+    QTest::keyClick(form_->Get<"Button1">(), Qt::Key_Return);
+    QCOMPARE(form_->Get<"ZC">()->text(), Shown("137.42"));
   }
 
   void enterInAFieldPressesNoButton() {
-    QTest::keyClick(form_->OG_BN, Qt::Key_Return);
-    QCOMPARE(form_->ZC->text(), QString());
+    QTest::keyClick(form_->Get<"OG_BN">(), Qt::Key_Return);
+    QCOMPARE(form_->Get<"ZC">()->text(), QString());
   }
 
   void notices_data() {
@@ -503,11 +503,11 @@ class FormTest : public QObject {
     QFETCH(QStringList, captions);
     QFETCH(QString, residual);
     QFETCH(bool, finished);
-    SelectAllAndType(form_->OG_BN, og);
-    SelectAllAndType(form_->FG_BN, fg);
-    SelectAllAndType(form_->nb_okno, Shown("2.5"));
+    SelectAllAndType(form_->Get<"OG_BN">(), og);
+    SelectAllAndType(form_->Get<"FG_BN">(), fg);
+    SelectAllAndType(form_->Get<"nb_okno">(), Shown("2.5"));
     BoxRecorder boxes;
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(form_->Get<"Button1">(), Qt::LeftButton);
     QStringList seen_texts;
     QStringList seen_captions;
     for (const SeenBox& box : boxes.Seen()) {
@@ -518,31 +518,31 @@ class FormTest : public QObject {
     }
     QCOMPARE(seen_texts, texts);
     QCOMPARE(seen_captions, captions);
-    QCOMPARE(form_->RFG_BN->text(), residual);
+    QCOMPARE(form_->Get<"RFG_BN">()->text(), residual);
     // A notice that ends the run leaves the later results unwritten.
-    QCOMPARE(!form_->ObRez->text().isEmpty(), finished);
+    QCOMPARE(!form_->Get<"ObRez">()->text().isEmpty(), finished);
   }
 
   void obliczErrorKeepsWhatWasWritten() {
-    SelectAllAndType(form_->OG_BN, QStringLiteral("12"));
-    SelectAllAndType(form_->FG_BN, Shown("11.5"));
-    SelectAllAndType(form_->nb_okno, Shown("2.5"));
+    SelectAllAndType(form_->Get<"OG_BN">(), QStringLiteral("12"));
+    SelectAllAndType(form_->Get<"FG_BN">(), Shown("11.5"));
+    SelectAllAndType(form_->Get<"nb_okno">(), Shown("2.5"));
     BoxRecorder boxes;
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(form_->Get<"Button1">(), Qt::LeftButton);
     QCOMPARE(boxes.Seen().size(), 1U);
     QCOMPARE(boxes.Seen()[0].text, QStringLiteral("Invalid floating point operation."));
     QCOMPARE(boxes.Seen()[0].caption, kTitle);
     QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
-    QCOMPARE(form_->ZCFw1L->text(), Shown("4.2"));
-    QVERIFY(!form_->ZC->text().isEmpty());
-    QCOMPARE(form_->ObRez->text(), QString());
+    QCOMPARE(form_->Get<"ZCFw1L">()->text(), Shown("4.2"));
+    QVERIFY(!form_->Get<"ZC">()->text().isEmpty());
+    QCOMPARE(form_->Get<"ObRez">()->text(), QString());
   }
 
   void choosingAStyleChangesNoField() {
     const QStringList before = Results();
-    form_->ComboBox1->setCurrentIndex(5);
+    form_->Get<"ComboBox1">()->setCurrentIndex(5);
     QCOMPARE(Results(), before);
-    QCOMPARE(form_->OG_BN->text(), QStringLiteral("0"));
+    QCOMPARE(form_->Get<"OG_BN">()->text(), QStringLiteral("0"));
   }
 
   void localeChangeRereadsTheSeparator() {
@@ -579,7 +579,7 @@ class FormTest : public QObject {
   }
 
   void spinArrowsAreNamedButtonsThatStep() {
-    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(form_->SpinButton2);
+    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(form_->Get<"SpinButton2">());
     QVERIFY(spin != nullptr);
     QCOMPARE(spin->childCount(), 2);
     QAccessibleInterface* up = spin->child(0);
@@ -591,18 +591,18 @@ class FormTest : public QObject {
     QCOMPARE(spin->indexOfChild(down), 1);
     QCOMPARE(spin->childAt(up->rect().center().x(), up->rect().center().y()), up);
     up->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(form_->tp_okno->text(), Shown("20.1"));
+    QCOMPARE(form_->Get<"tp_okno">()->text(), Shown("20.1"));
     down->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     down->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(form_->tp_okno->text(), Shown("19.9"));
+    QCOMPARE(form_->Get<"tp_okno">()->text(), Shown("19.9"));
   }
 
   void smallWindowScrollsAndNothingMoves() {
     form_->resize(300, 200);
     QTRY_VERIFY(form_->horizontalScrollBar()->isVisible());
     QVERIFY(form_->verticalScrollBar()->isVisible());
-    QCOMPARE(form_->Button2->geometry(), QRect(624, 616, 75, 25));
-    QCOMPARE(form_->OG_BN->size(), QSize(105, 21));
+    QCOMPARE(form_->Get<"Button2">()->geometry(), QRect(624, 616, 75, 25));
+    QCOMPARE(form_->Get<"OG_BN">()->size(), QSize(105, 21));
     form_->resize(TForm1::kOuterSize);
     QTRY_VERIFY(!form_->horizontalScrollBar()->isVisible());
     QVERIFY(!form_->verticalScrollBar()->isVisible());

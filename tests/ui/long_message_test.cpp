@@ -105,10 +105,10 @@ class LongMessageTest : public QObject {
       ok->click();
     });
     poll.start();
-    form.OG_BN->setText(junk);
+    form.Get<"OG_BN">()->setText(junk);
     poll.stop();
 
-    QCOMPARE(form.OG_BN->text(), junk);
+    QCOMPARE(form.Get<"OG_BN">()->text(), junk);
     const QRect screen = form.screen()->availableGeometry();
     QVERIFY2(
         screen.contains(seen.frame),
@@ -141,7 +141,7 @@ class LongMessageTest : public QObject {
       copied = QApplication::clipboard()->text();
       box->button(QMessageBox::Ok)->click();
     });
-    form.OG_BN->setText(QStringLiteral("abc"));
+    form.Get<"OG_BN">()->setText(QStringLiteral("abc"));
     QCOMPARE(shown, QStringLiteral("'abc' is not a valid floating point value."));
     const QString separator = QStringLiteral("---------------------------\n");
     QCOMPARE(copied, separator + title + u'\n' + separator + shown + u'\n' + separator +

@@ -65,7 +65,7 @@ class WindowFontsTest : public QObject {
   void cleanup() { form_.reset(); }
 
   void theFaceIsTheOneAsked() {
-    const QString family = QFontInfo(form_->OG_BN->font()).family();
+    const QString family = QFontInfo(form_->Get<"OG_BN">()->font()).family();
     if (Face() == "classic" && form_->devicePixelRatio() == 1.0) {
       QVERIFY(UsesClassicFace());
       QCOMPARE(family, QStringLiteral("MS Sans Serif"));
@@ -128,7 +128,7 @@ class WindowFontsTest : public QObject {
   // 1x window draws it in the classic face.
   void scaledTextIsDrawnAtTheScaledSize() {
     if (form_->devicePixelRatio() < 2.0) QSKIP("for a screen scaled by 2 (QT_SCALE_FACTOR=2)");
-    QLabel& label = *form_->Label15;
+    QLabel& label = *form_->Get<"Label15">();
     const QImage scaled = label.grab().toImage();
     QCOMPARE(scaled.width(), label.width() * 2);
     const int scaled_ink = InkHeight(scaled);

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/run_binding.h"
+
+
+#include "core/live_handlers.h"
+#include "core/reserve_calculation.h"
+#include "core/window_behaviour.h"
+
+namespace speise {
+
+bool RunBinding(FieldAccess& fields, std::size_t binding) {
+  const behaviour::Binding& row = behaviour::kBindings.at(binding);
+  switch (row.action) {
+    case behaviour::Action::kShowDensity:
+      // The table's own checks guarantee the field and the range below.
+      GravityChanged(fields, *behaviour::GravityFieldOf(row.control));
+      return true;
+    case behaviour::Action::kCalculate:
+      ReserveCalculation(fields);
+      return true;
+    case behaviour::Action::kStepUp:
+      StepField(fields, *behaviour::SpinRangeOf(row.control), Step::kUp);
+      return true;
+    case behaviour::Action::kStepDown:
+      StepField(fields, *behaviour::SpinRangeOf(row.control), Step::kDown);
+      return true;
+    case behaviour::Action::kEnd:
+      break;
+  }
+  return false;
+}
+
+}  // namespace speise
