@@ -169,7 +169,7 @@ inline constexpr std::array<Control, 92> kControls = [] {
       Input("KegTemp", kPressure, "4", "Temperatura kega, °C", At(3, 1)),
       Label("KegTempUnit", kPressure, "°C", At(3, 2), "KegTemp"),
       Message("KegTempMessage", kPressure, "KegTemp", "Uwaga do temperatury kega", At(4, 0, 5)),
-      Label("KegPressureLabel", kPressure, "Reduktor kega", At(5, 0), "KegPressureBar"),
+      Label("KegPressureLabel", kPressure, "Ustawienie reduktora kega", At(5, 0), "KegPressureBar"),
       Output("KegPressureBar", kPressure, "Ciśnienie na reduktorze kega, bar", At(5, 1)),
       Label("KegPressureBarUnit", kPressure, "bar", At(5, 2), "KegPressureBar"),
       Output("KegPressurePsi", kPressure, "Ciśnienie na reduktorze kega, psi", At(5, 3)),
