@@ -84,8 +84,8 @@ struct ReservePassAhead {
 // M / 10^k for M below 10^19 and 0 < k < 23, stored as a double: neither
 // the division nor the store can fault, so neither is tested.
 [[nodiscard]] inline double WholeOverPowerOfTen(std::uint64_t whole, std::int64_t k) {
-  const long double quotient = static_cast<long double>(whole) /
-                               kExactPowersOfTen[static_cast<std::size_t>(k)].LongDouble();
+  const long double quotient =
+      static_cast<long double>(whole) / kExactPowersOfTen[static_cast<std::size_t>(k)].LongDouble();
   return static_cast<double>(quotient);
 }
 

@@ -46,16 +46,23 @@ int main() {
     Expect(std::string(error.what()) == "Floating point overflow", "overflow message");
   }
   namespace controls = speise::controls;
-  speise::MemoryFields fields(
-      {{std::string(controls::OG_BN), "12"},     {std::string(controls::FG_BN), "3"},
-       {std::string(controls::nb_okno), "2,5"},  {std::string(controls::tp_okno), "20"},
-       {std::string(controls::vp_okno), "20"},   {std::string(controls::OG_R), "12"},
-       {std::string(controls::vrdd_okno), "0"},  {std::string(controls::RFG_BN), ""},
-       {std::string(controls::RAtten), ""},      {std::string(controls::RFG_R), ""},
-       {std::string(controls::ZCFw1L), ""},      {std::string(controls::ZC), ""},
-       {std::string(controls::ObRez), ""},       {std::string(controls::mr_okno), ""},
-       {std::string(controls::vps_okno), ""},    {std::string(controls::mcdod_okno), ""}},
-      comma);
+  speise::MemoryFields fields({{std::string(controls::OG_BN), "12"},
+                               {std::string(controls::FG_BN), "3"},
+                               {std::string(controls::nb_okno), "2,5"},
+                               {std::string(controls::tp_okno), "20"},
+                               {std::string(controls::vp_okno), "20"},
+                               {std::string(controls::OG_R), "12"},
+                               {std::string(controls::vrdd_okno), "0"},
+                               {std::string(controls::RFG_BN), ""},
+                               {std::string(controls::RAtten), ""},
+                               {std::string(controls::RFG_R), ""},
+                               {std::string(controls::ZCFw1L), ""},
+                               {std::string(controls::ZC), ""},
+                               {std::string(controls::ObRez), ""},
+                               {std::string(controls::mr_okno), ""},
+                               {std::string(controls::vps_okno), ""},
+                               {std::string(controls::mcdod_okno), ""}},
+                              comma);
   speise::ReserveCalculation(fields);
   Expect(fields.Text(controls::mcdod_okno) == "137" && fields.Text(controls::ZC) == "137,42" &&
              fields.Count("notice") == 0,

@@ -25,23 +25,23 @@ namespace {
 struct ClassicWindow : MemoryFields {
   ClassicWindow()
       : MemoryFields({{"OG_BN", "12"},
-                         {"FG_BN", "3"},
-                         {"OG_BN_G", "1,048"},
-                         {"FG_BN_G", "1,012"},
-                         {"nb_okno", "2,5"},
-                         {"tp_okno", "20"},
-                         {"vp_okno", "20"},
-                         {"OG_R", "12"},
-                         {"vrdd_okno", "0"},
-                         {"mcdod_okno", "0"},
-                         {"RFG_BN", ""},
-                         {"RAtten", ""},
-                         {"RFG_R", ""},
-                         {"ZCFw1L", ""},
-                         {"ZC", ""},
-                         {"ObRez", ""},
-                         {"mr_okno", ""},
-                         {"vps_okno", ""}},
+                      {"FG_BN", "3"},
+                      {"OG_BN_G", "1,048"},
+                      {"FG_BN_G", "1,012"},
+                      {"nb_okno", "2,5"},
+                      {"tp_okno", "20"},
+                      {"vp_okno", "20"},
+                      {"OG_R", "12"},
+                      {"vrdd_okno", "0"},
+                      {"mcdod_okno", "0"},
+                      {"RFG_BN", ""},
+                      {"RAtten", ""},
+                      {"RFG_R", ""},
+                      {"ZCFw1L", ""},
+                      {"ZC", ""},
+                      {"ObRez", ""},
+                      {"mr_okno", ""},
+                      {"vps_okno", ""}},
                      ',') {}
 
   // Runs "Oblicz" as the window does and says whether its results stand.
@@ -436,13 +436,13 @@ TEST(CompanionView, ShownNumbersFollowTheSeparatorGiven) {
   // The same window under a full stop: the separator is an argument, so the
   // view never looks at the one the fields hand to the calculation.
   MemoryFields fields({{"OG_BN", "12"},
-                          {"FG_BN", "3"},
-                          {"nb_okno", "2.5"},
-                          {"tp_okno", "20"},
-                          {"vp_okno", "20"},
-                          {"ObRez", "1.8"},
-                          {"vps_okno", "21.8"},
-                          {"ZC", "137.42"}},
+                       {"FG_BN", "3"},
+                       {"nb_okno", "2.5"},
+                       {"tp_okno", "20"},
+                       {"vp_okno", "20"},
+                       {"ObRez", "1.8"},
+                       {"vps_okno", "21.8"},
+                       {"ZC", "137.42"}},
                       ',');
   Inputs inputs = StartInputs('.');
   EXPECT_EQ(inputs.correction_factor, "1.04");

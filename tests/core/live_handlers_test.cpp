@@ -48,7 +48,7 @@ TEST(GravityChanged, OrderOfCallsForOneKeystroke) {
   GravityFields fields;
   fields.Type("OG_BN", "12", kOriginalGravity);
   EXPECT_EQ(fields.Trace(), (std::vector<std::string>{"read OG_BN", "read OG_BN", "write OG_R 12",
-                                                    "read OG_BN", "write OG_BN_G 1.048"}));
+                                                      "read OG_BN", "write OG_BN_G 1.048"}));
 }
 
 TEST(GravityChanged, EmptiedFieldRefillsWithZeroThroughANestedRun) {

@@ -145,8 +145,10 @@ TEST(ReadNumber, RoundsTwiceLikeEveryFieldRead) {
   EXPECT_EQ(ReadDouble("614.530462", separator), std::nextafter(614.530462, 0.0));
   EXPECT_EQ(ShowNumber(Extended(ReadDouble("614.530462", separator)), separator), "614.530462");
   // Up to 19 digits the mantissa is exact; from the 20th each step rounds.
-  EXPECT_EQ(ReadNumber("18446744073709551615", separator), Extended(std::uint64_t{18446744073709551615ULL}));
-  EXPECT_EQ(ReadNumber("9223372036854775807", separator), Extended(std::int64_t{9223372036854775807LL}));
+  EXPECT_EQ(ReadNumber("18446744073709551615", separator),
+            Extended(std::uint64_t{18446744073709551615ULL}));
+  EXPECT_EQ(ReadNumber("9223372036854775807", separator),
+            Extended(std::int64_t{9223372036854775807LL}));
   // 22 digits, rounded at each step: 324 below the text, where the value
   // nearest to it would lie 188 above (bits from an exact rational model).
   EXPECT_EQ(ReadNumber("5453956968350827310916", separator).Bits(),
@@ -192,7 +194,8 @@ TEST(RoundTo, RoundsTheStoredValueTiesToEven) {
   };
   for (const RoundRow& row : rows) {
     SCOPED_TRACE(row.x);
-    const double x = ReadDouble(ShowNumber(Extended(row.x), separator), separator);  // the double read from the text
+    const double x = ReadDouble(ShowNumber(Extended(row.x), separator),
+                                separator);  // the double read from the text
     if (row.shown == nullptr) {
       EXPECT_THROW((void)RoundTo(Extended(x), row.decimals), EInvalidOp);
     } else {
@@ -275,7 +278,8 @@ TEST(ShowNumber, PowersOfTenAndTheirNeighboursShowAsThePower) {
     const double power = ReadDouble("1e" + std::to_string(k), separator);
     EXPECT_EQ(ShowNumber(Extended(power), separator), expected);
     EXPECT_EQ(ShowNumber(Extended(std::nextafter(power, 0.0)), separator), expected);
-    EXPECT_EQ(ShowNumber(Extended(std::nextafter(power, std::numeric_limits<double>::infinity())), separator),
+    EXPECT_EQ(ShowNumber(Extended(std::nextafter(power, std::numeric_limits<double>::infinity())),
+                         separator),
               expected);
   }
 }

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/run_binding.h"
 #include "core/memory_fields.h"
+#include "core/run_binding.h"
 
 namespace speise {
 namespace {

@@ -28,8 +28,8 @@ constexpr std::array<std::string_view, 7> kInputs = {
     speise::controls::tp_okno,  speise::controls::vp_okno, speise::controls::OG_R,
     speise::controls::vrdd_okno};
 constexpr std::array<std::string_view, 9> kOutputs = {
-    speise::controls::RFG_BN, speise::controls::RAtten,  speise::controls::RFG_R,
-    speise::controls::ZCFw1L, speise::controls::ZC,      speise::controls::ObRez,
+    speise::controls::RFG_BN,  speise::controls::RAtten,   speise::controls::RFG_R,
+    speise::controls::ZCFw1L,  speise::controls::ZC,       speise::controls::ObRez,
     speise::controls::mr_okno, speise::controls::vps_okno, speise::controls::mcdod_okno};
 
 }  // namespace

@@ -73,8 +73,9 @@ const std::vector<const char*> kStartResults = {"", "", "", "", "", "", "", "", 
 QStringList ResultsWrittenUpTo(int written) {
   QStringList texts;
   for (std::size_t i = 0; i < form_test::kResultFields.size(); ++i) {
-    texts << (static_cast<int>(i) < written ? form_test::WorkedResults().at(static_cast<qsizetype>(i))
-                                            : Shown(kStartResults[i]));
+    texts << (static_cast<int>(i) < written
+                  ? form_test::WorkedResults().at(static_cast<qsizetype>(i))
+                  : Shown(kStartResults[i]));
   }
   return texts;
 }

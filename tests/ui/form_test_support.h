@@ -18,8 +18,8 @@
 
 #include "core/control_names.h"
 #include "core/decimal_separator.h"
-#include "tests/fixtures/worked_example.h"
 #include "core/extended.h"
+#include "tests/fixtures/worked_example.h"
 #include "ui/appearance.h"
 #include "ui/application_title.h"
 #include "ui/form1.h"
@@ -49,7 +49,8 @@ inline QString WorkedInput(std::string_view field) {
 }
 inline QStringList WorkedResults() {
   QStringList texts;
-  for (const auto& [name, text] : worked_example::kResults) texts << Shown(std::string(text).c_str());
+  for (const auto& [name, text] : worked_example::kResults)
+    texts << Shown(std::string(text).c_str());
   return texts;
 }
 

@@ -55,7 +55,8 @@ void ShowAndRound(std::ostream& out, Extended value) {
   for (int decimals = 0; decimals <= 3; ++decimals) {
     try {
       const Extended rounded = speise::RoundTo(value, decimals);
-      out << " r" << decimals << " " << cases::Escape(speise::ShowNumber(rounded, speise::DecimalSeparator()));
+      out << " r" << decimals << " "
+          << cases::Escape(speise::ShowNumber(rounded, speise::DecimalSeparator()));
     } catch (const speise::Exception& error) {
       out << " r" << decimals << " ! " << cases::Escape(error.Message());
     }
