@@ -5,17 +5,19 @@
 //
 // Environment: SPEISE_WEB_SITE (the built page, default build/web),
 // SPEISE_WEB_TABLE (the table the page was written from), SPEISE_CHROMIUM,
+// SPEISE_WEB_NODE_MODULES (where playwright-core is installed),
 // SPEISE_WEB_SCREENSHOTS (a directory: desktop and phone screenshots go there).
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdirSync, readFileSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
+import {createRequire} from 'node:module';
 import {fileURLToPath} from 'node:url';
-import {chromium} from 'playwright-core';
-import {startServer} from './static_server.mjs';
+import {startServer} from '../../web/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '../..');
+const {chromium} = createRequire(join(resolve(process.env.SPEISE_WEB_NODE_MODULES ?? join(root, 'build/web-node/node_modules')), 'x'))('playwright-core');
 const site = resolve(process.env.SPEISE_WEB_SITE ?? join(root, 'build/web'));
 const table = JSON.parse(
   readFileSync(process.env.SPEISE_WEB_TABLE ?? join(root, 'build/web-wasm/web/generated/table.json'), 'utf8'));
@@ -160,6 +162,85 @@ describe('the window at desktop width', () => {
     assert.equal(await focused(), table.tabOrder.at(-1));
     await page.keyboard.press('Shift+Tab');
     assert.equal(await focused(), table.tabOrder.at(-2));
+    await context.close();
+  });
+
+  test('the markup is in the tab order, every control named as on the desktop, numbers typed on the decimal keyboard', async () => {
+    const {context, page} = await open();
+    const markup = await page.evaluate(() => ({
+      positive: [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).map((e) => e.id),
+      order: [...document.querySelectorAll('#Form1 input, #Form1 select, #Form1 button')]
+        .filter((e) => e.tabIndex >= 0).map((e) => e.id),
+      fields: [...document.querySelectorAll('#Form1 input')].map((e) => [e.id, e.inputMode, e.enterKeyHint]),
+    }));
+    assert.deepEqual(markup.positive, []);
+    assert.deepEqual(markup.order, table.tabOrder);
+    const lastEditable = table.tabOrder.filter((name) => {
+      const control = table.controls.find((c) => c.name === name);
+      return control.kind === KIND.edit && !control.readOnly;
+    }).at(-1);
+    for (const [id, inputMode, enterKeyHint] of markup.fields) {
+      assert.equal(inputMode, 'decimal', id);
+      assert.equal(enterKeyHint, id === lastEditable ? 'done' : 'next', id);
+    }
+    // The names Chromium gives a screen reader: the core's, the list's from its label.
+    const cdp = await context.newCDPSession(page);
+    const {root} = await cdp.send('DOM.getDocument');
+    for (const control of table.controls.filter((c) => c.kind === KIND.edit || c.kind === KIND.comboBox)) {
+      const {nodeId} = await cdp.send('DOM.querySelector', {nodeId: root.nodeId, selector: `#${control.name}`});
+      const {nodes} = await cdp.send('Accessibility.getPartialAXTree', {nodeId, fetchRelatives: false});
+      assert.ok(control.accessibleName.length > 0, control.name);
+      assert.equal(nodes[0].name.value, control.accessibleName.replace(/ +/g, ' '), control.name);
+    }
+    await context.close();
+  });
+
+  test('the page takes input before the module is ready and does it, in order, once it is', async () => {
+    const actions = async (page) => {
+      await fillInputs(page, WORKED_EXAMPLE);
+      await page.click('#Button1');
+      await page.click('#SpinButton2 .down');
+    };
+    const fields = table.controls.filter((c) => c.kind === KIND.edit).map((c) => c.name);
+    // The same actions on a page that was ready for them.
+    const ready = await open();
+    await actions(ready.page);
+    const expected = await values(ready.page, fields);
+    await ready.context.close();
+    assert.equal(expected.ZC, WORKED_RESULTS.ZC);
+
+    const context = await browser.newContext({locale: 'en-US', viewport: DESKTOP});
+    const page = await context.newPage();
+    let release;
+    const held = new Promise((resolve) => {
+      release = resolve;
+    });
+    await page.route('**/*.wasm', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(server.url, {waitUntil: 'domcontentloaded'});
+    await actions(page);
+    assert.equal(await page.locator('html[data-ready]').count(), 0);
+    assert.equal(await value(page, 'ZC'), '');
+    release();
+    await page.waitForSelector('html[data-ready="true"]');
+    assert.deepEqual(await values(page, fields), expected);
+    await context.close();
+  });
+
+  test('a new version of the page says so once, in Polish', async () => {
+    const {context, page} = await open();
+    const status = page.locator('#status');
+    assert.equal(await status.isHidden(), true);
+    await page.evaluate(() => localStorage.setItem('speise-version', 'an older one'));
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    assert.equal(await status.textContent(), 'Kalkulator został zaktualizowany do nowej wersji.');
+    assert.equal(await status.isVisible(), true);
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    assert.equal(await status.isHidden(), true);
     await context.close();
   });
 
@@ -392,9 +473,15 @@ describe('a phone, 390 px wide', () => {
       assert.ok(r.left >= 0 && r.right <= 390, `${id} from ${r.left} to ${r.right}`);
       if (tag !== 'LABEL') assert.ok(r.height >= 44 && r.width >= 44, `${id} is ${r.width}x${r.height}`);
     }
-    // Fields flow top to bottom: each field row starts below the one before.
-    const tops = await page.locator('#Form1 .row-field').evaluateAll((rows) => rows.map((r) => r.getBoundingClientRect().top));
-    assert.deepEqual([...tops].sort((a, b) => a - b), tops);
+    // One column: no two rows side by side, each below the one above it.
+    const rows = await page.locator('#Form1 .row').evaluateAll((all) => all.map((r) => {
+      const box = r.getBoundingClientRect();
+      return {id: r.id, top: box.top, bottom: box.bottom};
+    }));
+    rows.sort((a, b) => a.top - b.top);
+    for (let i = 1; i < rows.length; ++i) {
+      assert.ok(rows[i].top >= rows[i - 1].bottom, `${rows[i].id} beside ${rows[i - 1].id}`);
+    }
 
     const forward = [];
     await page.focus('#OG_BN');
