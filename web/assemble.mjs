@@ -78,11 +78,15 @@ names['speise.wasm'] = hashed('speise.wasm', readFileSync(join(options.module, '
 names['speise.js'] = hashed('speise.js', await minifyScript(
   read(join(options.module, 'speise.js')).replaceAll('"speise.wasm"', JSON.stringify(names['speise.wasm'])), false));
 names['engine.mjs'] = hashed('engine.mjs', await minifyScript(read(join(options.page, 'engine.mjs')), true));
-const page = read(join(options.page, 'page.js')).replace("'./engine.mjs'", `'./${names['engine.mjs']}'`);
+names['companion.mjs'] = hashed('companion.mjs', await minifyScript(read(join(options.page, 'companion.mjs')), true));
+const page = read(join(options.page, 'page.js')).replace("'./engine.mjs'", `'./${names['engine.mjs']}'`)
+  .replace("'./companion.mjs'", `'./${names['companion.mjs']}'`);
 if (!page.includes(names['engine.mjs'])) throw new Error('page.js no longer imports ./engine.mjs');
+if (!page.includes(names['companion.mjs'])) throw new Error('page.js no longer imports ./companion.mjs');
 names['page.js'] = hashed('page.js', await minifyScript(page, true));
 names['style.css'] = hashed('style.css',
-  csso.minify(`${read(join(options.page, 'style.css'))}\n${read(options.layout)}`, {restructure: false}).css);
+  csso.minify([read(join(options.page, 'style.css')), read(join(options.page, 'companion.css')), read(options.layout)]
+    .join('\n'), {restructure: false}).css);
 
 const manifest = JSON.parse(read(join(options.page, 'manifest.webmanifest')));
 for (const icon of manifest.icons) {

@@ -27,6 +27,7 @@
 #include "core/style_list.h"
 #include "core/window_behaviour.h"
 #include "core/window_table.h"
+#include "web/companion_markup.h"
 
 namespace {
 
@@ -431,15 +432,14 @@ class Writer {
         html_ << "<input " << id << " class=\"edit" << ColourClass(control.colour)
               << R"(" type="text" value=")" << Html(control.text)
               << R"(" inputmode="decimal" enterkeyhint=")"
-              << (control.name == LastEditable() ? "done" : "next")
-              << '"' << Handlers(control)
+              << (control.name == LastEditable() ? "done" : "next") << '"' << Handlers(control)
               << R"( autocomplete="off" autocapitalize="off" spellcheck="false")";
         if (control.access == window::Access::kReadOnly) html_ << " readonly";
         html_ << " aria-label=\"" << Html(window::AccessibleName(control)) << "\">\n";
         break;
       case ControlKind::kButton:
-        html_ << "<button " << id << R"( class="button" type="button")" << Handlers(control)
-              << '>' << Html(control.text) << "</button>\n";
+        html_ << "<button " << id << R"( class="button" type="button")" << Handlers(control) << '>'
+              << Html(control.text) << "</button>\n";
         break;
       case ControlKind::kComboBox: {
         html_ << "<select " << id << " class=\"combo\"";
@@ -555,8 +555,11 @@ int main(int argc, char** argv) {
   css << "/* Where each control stands: its rectangle in the window, its line in the phone's "
          "column. */\n";
   Writer(form, css).Form();
+  std::ostringstream companion;
+  speise::web::WriteCompanion(companion, css);
   ReplaceAll(page, "@CAPTION@", Html(window::kForm.caption));
   ReplaceAll(page, "@FORM@", form.str());
+  ReplaceAll(page, "@COMPANION@", companion.str());
   std::ofstream out(argv[2], std::ios::binary);
   out << page;
   if (!out || !css) {

@@ -4,6 +4,7 @@
 // spin arrow, follows the browser's language for the decimal separator, and
 // keeps the page available offline. The page is usable before the module
 // is: what the user does meanwhile is kept and done, in order, once it is.
+import {CompanionPanel} from './companion.mjs';
 import {loadEngine} from './engine.mjs';
 
 const form = document.getElementById('Form1');
@@ -20,6 +21,8 @@ let ended = false;
 // Set while a handler's events are shown: a box is open, nothing else may run.
 let busy = false;
 const arrows = [];
+// The companion panel follows every field the handlers write.
+const companion = new CompanionPanel(document.getElementById('companion'), (handler) => run(handler));
 
 const field = (name) => document.getElementById(name);
 
@@ -89,8 +92,12 @@ async function showFrom(events, first) {
   busy = true;
   try {
     for (const event of events.slice(first)) {
-      if (event.kind === 'write') field(event.field).value = event.text;
-      else await showBox(event.text, event.caption, event.kind === 'error');
+      if (event.kind === 'write') {
+        field(event.field).value = event.text;
+        companion.refresh();
+      } else {
+        await showBox(event.text, event.caption, event.kind === 'error');
+      }
     }
   } finally {
     busy = false;
@@ -111,6 +118,7 @@ function run(handlerName) {
   for (; shown < events.length && events[shown].kind === 'write'; ++shown) {
     field(events[shown].field).value = events[shown].text;
   }
+  companion.refresh();
   return shown < events.length ? showFrom(events, shown) : Promise.resolve();
 }
 
@@ -279,6 +287,7 @@ function end() {
   ended = true;
   for (const arrow of arrows) arrow.cancel();
   form.inert = true;
+  companion.end();
   status.textContent = 'Program zakończył pracę. Możesz zamknąć tę kartę.';
   status.hidden = false;
   window.close();
@@ -336,7 +345,9 @@ async function start() {
   engine = await loadModule();
   readDecimalSymbol();
   window.addEventListener('languagechange', readDecimalSymbol);
+  companion.attach(engine);
   await catchUp();
+  companion.refresh();
   document.documentElement.dataset.ready = 'true';
 }
 
