@@ -548,11 +548,25 @@ describe('the companion panel', () => {
   };
 
   test('beside the window at 1400 px, below it at 1000 px, after its rows on a phone', async () => {
-    for (const [viewport, where] of [[WIDE, 'beside'], [BELOW, 'below'], [PHONE, 'after']]) {
+    const NARROWEST_BESIDE = {width: 1200, height: 900};
+    for (const [viewport, where] of [[WIDE, 'beside'], [NARROWEST_BESIDE, 'beside'], [BELOW, 'below'], [PHONE, 'after']]) {
       const {context, page} = await open({locale: 'pl-PL', viewport, touch: viewport === PHONE});
       const window = await box(page, '#window');
       const panel = await box(page, '#companion');
       const overlapX = panel.x < window.x + window.width && window.x < panel.x + panel.width;
+      // Nothing sticks out of its group, and no group out of the panel.
+      const outside = await page.evaluate(() => {
+        const p = document.getElementById('companion').getBoundingClientRect();
+        const within = (e, box) => {
+          const r = e.getBoundingClientRect();
+          return r.left >= box.left - 0.5 && r.right <= box.right + 0.5;
+        };
+        return [...document.querySelectorAll('#companion fieldset')].filter((g) => !within(g, p)).map((g) => g.id).concat(
+          [...document.querySelectorAll('#companion input, #companion button, #companion .cp-label, #companion p')]
+            .filter((e) => !within(e, e.closest('fieldset').getBoundingClientRect())).map((e) => e.id));
+      });
+      assert.deepEqual(outside, [], `${where}: out of the panel`);
+      if (viewport === NARROWEST_BESIDE) await shoot(page, 'companion-1200.png');
       if (where === 'beside') {
         assert.ok(panel.x >= window.x + window.width, `panel at x ${panel.x}, window ends at ${window.x + window.width}`);
         assert.ok(Math.abs(panel.y - window.y) < 1, `panel top ${panel.y}, window top ${window.y}`);
@@ -647,7 +661,7 @@ describe('the companion panel', () => {
   test('the style list and the bottles\' limit warn about the wanted level', async () => {
     const {context, page} = await open({locale: 'pl-PL', viewport: BELOW});
     const range = (entry) => entry.trim().split(' ').at(-1).split('-').map((v) => Number(v.replace(',', '.')));
-    const low = table.styles.findIndex((entry) => range(entry)[1] > 0 && range(entry)[1] < 2);
+    const low = table.styles.findIndex((entry) => range(entry)[1] > 0 && range(entry)[1] < 2.5);
     const fits = table.styles.findIndex((entry) => range(entry)[0] <= 2.5 && range(entry)[1] >= 2.5);
     await page.fill('#nb_okno', '2,5');
     await page.selectOption('#ComboBox1', {index: fits});
