@@ -237,7 +237,14 @@ std::string CompanionCase(Random& random) {
     if (random.OneIn(8)) return NumberText(random);
     return Decimal(random, low, high, random.OneIn(30) ? (s == '.' ? ',' : '.') : s);
   };
-  const std::string gravity = "1" + Sep(s) + "0" + std::to_string(10 + random.Below(90));
+  // A hydrometer's SG and the usual correction factor, as typed.
+  std::string gravity(1, '1');
+  gravity += s;
+  gravity += '0';
+  gravity += std::to_string(10 + random.Below(90));
+  std::string factor(1, '1');
+  factor += s;
+  factor += "04";
   const std::string style =
       random.OneIn(5) ? "-1" : std::to_string(random.Below(speise::kStyleCount + 2));
   return Line({"companion", calc.substr(5, 1), style, random.OneIn(4) ? "0" : "1",
@@ -245,7 +252,7 @@ std::string CompanionCase(Random& random) {
                cases::Escape(own(10, 2000)), cases::Escape(own(-10, 50)),
                cases::Escape(own(-10, 50)), cases::Escape(random.OneIn(3) ? own(0, 2) : gravity),
                cases::Escape(own(0, 45)), cases::Escape(own(0, 20)),
-               cases::Escape(random.OneIn(2) ? "1" + Sep(s) + "04" : own(0, 2))});
+               cases::Escape(random.OneIn(2) ? factor : own(0, 2))});
 }
 
 // The worked example after "Oblicz", and before it, under both separators.
