@@ -316,21 +316,29 @@ function noteUpdate() {
   }
 }
 
+// Lets the browser paint and take input before the next step of the start:
+// no step holds the main thread for long, even on a slow phone.
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
 async function start() {
   bindFields();
   field('Button1').addEventListener('click', () => run('Button1Click'));
   field('Button2').addEventListener('click', () => whenReady(end));
   for (const spin of ['SpinButton1', 'SpinButton2', 'SpinButton3']) bindSpin(spin);
   bindTabCycle();
+  const loaded = loadModule();
+  await nextTask();
   const first = field('OG_BN');
   if (document.activeElement === document.body || document.activeElement === null) {
     first.focus();
     first.select();
   }
   noteUpdate();
-  engine = await loadModule();
+  engine = await loaded;
+  await nextTask();
   readDecimalSymbol();
   window.addEventListener('languagechange', readDecimalSymbol);
+  await nextTask();
   await catchUp();
   document.documentElement.dataset.ready = 'true';
 }
