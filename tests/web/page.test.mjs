@@ -9,7 +9,8 @@
 // SPEISE_WEB_SCREENSHOTS (a directory: desktop and phone screenshots go there).
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdirSync, readFileSync} from 'node:fs';
+import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {createRequire} from 'node:module';
 import {fileURLToPath} from 'node:url';
@@ -525,6 +526,44 @@ describe('offline', () => {
     await page.click('#Button1');
     assert.deepEqual(await values(page, Object.keys(WORKED_RESULTS)), WORKED_RESULTS);
     await context.close();
+  });
+
+  test('a new version reaches a visitor whose worker holds the old one, and says so once', async () => {
+    // A copy of the site that can be replaced by a "new version": a new
+    // version name in the page and a new cache name in the worker.
+    const copy = mkdtempSync(join(tmpdir(), 'speise-update-'));
+    cpSync(site, copy, {recursive: true});
+    const local = await startServer(copy);
+    try {
+      const context = await browser.newContext({locale: 'en-US', viewport: DESKTOP});
+      const page = await context.newPage();
+      await page.goto(local.url);
+      await page.waitForSelector('html[data-ready="true"]');
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true}));
+        }
+      });
+      const old = await page.getAttribute('html', 'data-version');
+      for (const name of ['index.html', 'sw.js']) {
+        const path = join(copy, name);
+        writeFileSync(path, readFileSync(path, 'utf8').replaceAll(old, 'f'.repeat(old.length)));
+        rmSync(`${path}.br`);
+        rmSync(`${path}.gz`);
+      }
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.equal(await page.getAttribute('html', 'data-version'), 'f'.repeat(old.length));
+      assert.equal(await page.locator('#status').textContent(), 'Kalkulator został zaktualizowany do nowej wersji.');
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.equal(await page.locator('#status').isHidden(), true);
+      await context.close();
+    } finally {
+      await local.close();
+      rmSync(copy, {recursive: true, force: true});
+    }
   });
 });
 

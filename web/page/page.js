@@ -332,20 +332,28 @@ function noteUpdate() {
   }
 }
 
+// Lets the browser paint and take input before the next step of the start:
+// no step holds the main thread for long, even on a slow phone.
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
 async function start() {
   bindFields();
   bindHandlers();
   bindTabCycle();
+  const loaded = loadModule();
+  await nextTask();
   const first = field(form.dataset.firstFocus);
   if (document.activeElement === document.body || document.activeElement === null) {
     first.focus();
     first.select();
   }
   noteUpdate();
-  engine = await loadModule();
+  engine = await loaded;
+  await nextTask();
   readDecimalSymbol();
   window.addEventListener('languagechange', readDecimalSymbol);
   companion.attach(engine);
+  await nextTask();
   await catchUp();
   companion.refresh();
   document.documentElement.dataset.ready = 'true';
