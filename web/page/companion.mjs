@@ -17,8 +17,9 @@ export class CompanionPanel {
     this.inputs = [...panel.querySelectorAll('input.cp-input')];
     this.lastInPanel = null;
     this.lastOutside = null;
+    // An input whose change the table binds computes the view again.
     panel.addEventListener('input', (e) => {
-      if (e.target instanceof HTMLInputElement && e.target.classList.contains('cp-input')) this.refresh();
+      if (e.target instanceof HTMLInputElement && e.target.dataset.change) this.refresh();
     });
     for (const button of panel.querySelectorAll('button[data-click]')) {
       button.addEventListener('click', () => {
@@ -31,6 +32,8 @@ export class CompanionPanel {
       if (!panel.contains(e.target)) this.refresh();
     });
     this.styleList?.addEventListener('change', () => this.refresh());
+    // A new language may bring a new separator; the page reads it first.
+    window.addEventListener('languagechange', () => setTimeout(() => this.refresh(), 0));
     document.addEventListener('focusin', (e) => {
       if (panel.contains(e.target)) this.lastInPanel = e.target;
       else if (e.target instanceof HTMLElement && e.target.closest('#Form1')) this.lastOutside = e.target;
