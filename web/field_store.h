@@ -61,6 +61,11 @@ class FieldStore final : public FieldAccess {
   // Runs any handler under the same rule.
   void RunHandler(const std::function<void(FieldAccess&)>& handler);
 
+  // Whether the calculation's results the fields show stand: true after a
+  // run of "Oblicz" that ended without a notice or an error report, false
+  // before the first and after any other.
+  [[nodiscard]] bool ResultsValid() const { return results_valid_; }
+
   [[nodiscard]] const std::vector<Event>& Events() const { return events_; }
   void ClearEvents() { events_.clear(); }
 
@@ -78,6 +83,7 @@ class FieldStore final : public FieldAccess {
   std::array<std::string, kFieldCount> texts_;
   std::vector<Event> events_;
   bool record_all_;
+  bool results_valid_ = false;
 };
 
 }  // namespace speise::web
