@@ -333,13 +333,15 @@ async function start() {
     first.focus();
     first.select();
   }
-  noteUpdate();
   engine = await loaded;
   await nextTask();
   readDecimalSymbol();
   window.addEventListener('languagechange', readDecimalSymbol);
   await nextTask();
   await catchUp();
+  // The first use of the page's storage may wait for the disk: after the start.
+  await nextTask();
+  noteUpdate();
   document.documentElement.dataset.ready = 'true';
 }
 
