@@ -126,7 +126,10 @@ function checkCommon(headers, where) {
   assert.deepEqual(parsePolicy(headers['content-security-policy'] ?? ''), POLICY, where);
   assert.equal(headers['x-content-type-options'], 'nosniff', where);
   assert.equal(headers['referrer-policy'], 'no-referrer', where);
-  assert.equal(headers['cross-origin-opener-policy'], 'same-origin', where);
+  // No Cross-Origin-Opener-Policy: it moves the page into a fresh renderer
+  // process on a navigation from another page, which costs a phone the
+  // start-up time Lighthouse counts as blocking.
+  assert.equal(headers['cross-origin-opener-policy'], undefined, where);
 }
 
 test('the site: every file but the page, its manifest and its worker is named by its contents', () => {

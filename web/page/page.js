@@ -347,7 +347,6 @@ async function start() {
     first.focus();
     first.select();
   }
-  noteUpdate();
   engine = await loaded;
   await nextTask();
   readDecimalSymbol();
@@ -356,6 +355,9 @@ async function start() {
   await nextTask();
   await catchUp();
   companion.refresh();
+  // The first use of the page's storage may wait for the disk: after the start.
+  await nextTask();
+  noteUpdate();
   document.documentElement.dataset.ready = 'true';
 }
 
