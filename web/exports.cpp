@@ -126,6 +126,19 @@ EMSCRIPTEN_KEEPALIVE std::size_t speise_field_name_length(std::size_t field) {
 }
 
 // The field's text from the input buffer, as the user left it.
+// The event kinds' names, by the number an event carries.
+EMSCRIPTEN_KEEPALIVE std::size_t speise_event_kind_count() {
+  return speise::web::kEventKindNames.size();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* speise_event_kind_name(std::size_t kind) {
+  return speise::web::kEventKindNames.at(kind).data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t speise_event_kind_name_length(std::size_t kind) {
+  return speise::web::kEventKindNames.at(kind).size();
+}
+
 EMSCRIPTEN_KEEPALIVE void speise_set_text(std::size_t field, std::size_t length) {
   Store().SetText(field, InputText(length));
 }

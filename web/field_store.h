@@ -35,6 +35,11 @@ enum class EventKind : std::uint8_t {
   kError,      // an error report: the text as shown, under the application title
 };
 
+// The kinds by the names the page's script knows them by, in the enum's order.
+inline constexpr std::array<std::string_view, 5> kEventKindNames{"read", "write", "unchanged",
+                                                                 "notice", "error"};
+static_assert(static_cast<std::size_t>(EventKind::kError) + 1 == kEventKindNames.size());
+
 struct Event {
   EventKind kind;
   std::size_t field;  // for reads and writes

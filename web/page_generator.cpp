@@ -334,6 +334,9 @@ class Writer {
     const int height = window::kForm.outer_height - 2 * kFrame - kCaption;
     html_ << "<div id=\"" << window::kForm.name << '"' << Behaviour() << ">\n";
     css_ << '#' << window::kForm.name << "{--w:" << width << "px;--h:" << height << "px}\n";
+    // The window's font sizes, so the style sheet keeps no copy of them.
+    css_ << ":root{--font-px:" << window::kFontPixels
+         << "px;--font-big-px:" << window::kLargeFontPixels << "px}\n";
     const Layout layout;
     // Rows and frames in document order; ties keep the reading order.
     struct Item {

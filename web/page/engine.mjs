@@ -3,9 +3,6 @@
 // WebAssembly module, and what it did comes back as a list of events to be
 // shown in order. No DOM here, so node can load it too.
 
-// The module's event kinds, by number (reads and unchanged writes stay inside).
-const KINDS = ['read', 'write', 'unchanged', 'notice', 'error'];
-
 export class Engine {
   constructor(module) {
     this.module = module;
@@ -18,6 +15,11 @@ export class Engine {
       const name = this.#text(module._speise_field_name(i), module._speise_field_name_length(i));
       this.fieldNames.push(name);
       this.fieldIndex.set(name, i);
+    }
+    // The event kinds by the number an event carries, as the module names them.
+    this.kinds = [];
+    for (let i = 0; i < module._speise_event_kind_count(); ++i) {
+      this.kinds.push(this.#text(module._speise_event_kind_name(i), module._speise_event_kind_name_length(i)));
     }
     // What the module holds for each field; undefined until first handed over.
     this.held = new Array(count);
@@ -97,7 +99,7 @@ export class Engine {
     const bytes = m.HEAPU8;
     const events = [];
     for (let p = at; p < at + length;) {
-      const kind = KINDS[bytes[p]];
+      const kind = this.kinds[bytes[p]];
       const field = bytes[p + 1];
       const textLength = (bytes[p + 2] | bytes[p + 3] << 8 | bytes[p + 4] << 16 | bytes[p + 5] << 24) >>> 0;
       const captionLength = (bytes[p + 6] | bytes[p + 7] << 8 | bytes[p + 8] << 16 | bytes[p + 9] << 24) >>> 0;
