@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ QString FromUtf8(std::string_view text) {
 
 // Messages and warnings in a dark red that keeps its contrast on the face colour.
 constexpr QColor kAlertColour(0x9c, 0x00, 0x06);
+constexpr QColor kWarningGround(0xff, 0xc7, 0xce);
 
 // Room for the longest number a result shows ("27,6", "146,08", "1,048")
 // and a little more, so that a column does not jump as digits come and go.
@@ -56,9 +58,38 @@ QLineEdit* MakeField(QWidget* parent, const companion::Control& entry, char sepa
   return edit;
 }
 
+// A line of text that wraps to its column's width and asks its layout for
+// the height that takes: Qt's grids do not ask a wrapping label for it, so a
+// second line would be cut off.
+class WrappingLine final : public QLabel {
+ public:
+  explicit WrappingLine(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+
+  [[nodiscard]] QSize minimumSizeHint() const override {
+    return TallEnough(QLabel::minimumSizeHint());
+  }
+  [[nodiscard]] QSize sizeHint() const override { return TallEnough(QLabel::sizeHint()); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    if (width() != laid_out_width_) {
+      laid_out_width_ = width();
+      updateGeometry();
+    }
+  }
+
+ private:
+  [[nodiscard]] QSize TallEnough(QSize size) const {
+    if (width() > 0) size.setHeight(std::max(size.height(), heightForWidth(width())));
+    return size;
+  }
+
+  int laid_out_width_ = 0;
+};
+
 QLabel* MakeLine(QWidget* parent, Kind kind) {
-  auto* label = new QLabel(parent);
-  label->setWordWrap(true);
+  auto* label = new WrappingLine(parent);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   if (kind != Kind::kStatus) {
     QPalette palette = label->palette();
@@ -66,6 +97,12 @@ QLabel* MakeLine(QWidget* parent, Kind kind) {
     label->setPalette(palette);
   }
   if (kind == Kind::kWarning) {
+    // On a pale red ground, since the classic bitmap face has no bold.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, kWarningGround);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setMargin(3);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
