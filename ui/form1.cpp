@@ -18,6 +18,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/accessible_names.h"
@@ -37,6 +38,11 @@
 #include "ui/window_placement.h"
 
 namespace speise {
+
+static_assert(std::is_same_v<WidgetOf<window::ControlKind::kLabel>, QLabel> &&
+                  std::is_same_v<WidgetOf<window::ControlKind::kEdit>, QLineEdit> &&
+                  std::is_same_v<WidgetOf<window::ControlKind::kSpinButton>, SpinButton>,
+              "WidgetOf follows the order of ControlKind");
 
 namespace {
 

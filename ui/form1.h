@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "core/field_access.h"
@@ -27,33 +28,12 @@ namespace speise {
 class CompanionWindow;
 class SpinButton;
 
-// The widget each kind of control of the window table is made as.
-template <window::ControlKind>
-struct WidgetOf;
-template <>
-struct WidgetOf<window::ControlKind::kLabel> {
-  using Type = QLabel;
-};
-template <>
-struct WidgetOf<window::ControlKind::kEdit> {
-  using Type = QLineEdit;
-};
-template <>
-struct WidgetOf<window::ControlKind::kGroupBox> {
-  using Type = QGroupBox;
-};
-template <>
-struct WidgetOf<window::ControlKind::kButton> {
-  using Type = QPushButton;
-};
-template <>
-struct WidgetOf<window::ControlKind::kComboBox> {
-  using Type = QComboBox;
-};
-template <>
-struct WidgetOf<window::ControlKind::kSpinButton> {
-  using Type = SpinButton;
-};
+// The widget each kind of control of the window table is made as, in the
+// order of window::ControlKind.
+template <window::ControlKind kKind>
+using WidgetOf = std::tuple_element_t<
+    static_cast<std::size_t>(kKind),
+    std::tuple<QLabel, QLineEdit, QGroupBox, QPushButton, QComboBox, SpinButton>>;
 
 class TForm1 : public QScrollArea {
   Q_OBJECT
@@ -80,7 +60,7 @@ class TForm1 : public QScrollArea {
   template <window::ControlName kName>
   [[nodiscard]] auto* Get() const {
     constexpr std::size_t kIndex = window::ControlIndex(kName.View());
-    using Widget = typename WidgetOf<window::ControlAt(kIndex).kind>::Type;
+    using Widget = WidgetOf<window::ControlAt(kIndex).kind>;
     // Built from this very row by BuildControls, so the kind is the table's.
     return static_cast<Widget*>(controls_[kIndex]);
   }

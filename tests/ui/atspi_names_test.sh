@@ -11,8 +11,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 for tool in dbus-launch /usr/libexec/at-spi-bus-launcher; do
   if ! command -v "$tool" >/dev/null && [[ ! -x $tool ]]; then
-    echo "SKIP: $tool is missing (scripts/deps installs it)"
-    exit 77
+    echo "FAIL: $tool is missing (scripts/deps installs it)"
+    exit 1
   fi
 done
 

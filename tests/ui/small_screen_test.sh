@@ -7,25 +7,8 @@
 set -uo pipefail
 binary=$1
 title='Program do obliczania ilosci rezerwy do refermentacji. 2.1'
-for tool in Xvfb xdotool xwininfo xprop openbox; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "FAIL: $tool is missing (scripts/deps installs it)"
-    exit 1
-  fi
-done
-
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
-speise_start_xvfb 640x480x24 || exit 1
-wm=
-app=
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null
-  [[ -n $wm ]] && kill "$wm" 2>/dev/null
-  speise_stop_xvfb
-}
-trap cleanup EXIT
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/x11_test_setup.sh"
+speise_x11_test_setup 640x480x24
 
 failures=0
 check() {

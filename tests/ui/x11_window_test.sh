@@ -7,31 +7,14 @@
 set -uo pipefail
 binary=$1
 title='Program do obliczania ilosci rezerwy do refermentacji. 2.1'
-for tool in Xvfb xdotool xwininfo xprop openbox; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing (scripts/deps installs it)"
-    exit 77
-  fi
-done
-
 failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
 
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
-speise_start_xvfb 1280x1024x24 || exit 1
-wm=
-app=
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null
-  [[ -n $wm ]] && kill "$wm" 2>/dev/null
-  speise_stop_xvfb
-}
-trap cleanup EXIT
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/x11_test_setup.sh"
+speise_x11_test_setup 1280x1024x24
 
 start_app() {
   "$binary" &
