@@ -173,8 +173,9 @@ void CompanionWindow::BuildControls() {
   for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
     const companion::Control& entry = companion::kControls[i];
     QWidget* parent = this;
-    if (entry.parent != companion::kTopLevel)
+    if (entry.parent != companion::kTopLevel) {
       parent = controls_.at(companion::IndexOf(entry.parent));
+    }
     QWidget* control = MakeControl(parent, entry, separator);
     control->setObjectName(FromUtf8(entry.name));
     if (!entry.accessible_name.empty()) control->setAccessibleName(FromUtf8(entry.accessible_name));

@@ -136,7 +136,7 @@ class CompanionWindowTest : public QObject {
 
   void contextMenuEndsWithTheCompanion() {
     QFETCH(QString, field);
-    QLineEdit* edit = form_->findChild<QLineEdit*>(field);
+    auto* edit = form_->findChild<QLineEdit*>(field);
     QStringList standard;
     {
       const std::unique_ptr<QMenu> plain(edit->createStandardContextMenu());
@@ -282,7 +282,7 @@ class CompanionWindowTest : public QObject {
     QVERIFY(!Button("WriteOriginal")->isEnabled());
     SelectAllAndType(Own("SgInput"), Shown("1.048"));
     QCOMPARE(Text("SgBalling"), QStringLiteral("12"));
-    QPushButton* write = Companion().findChild<QPushButton*>(button);
+    auto* write = Companion().findChild<QPushButton*>(button);
     QVERIFY(write->isEnabled());
     BoxRecorder boxes;
     QTest::mouseClick(write, Qt::LeftButton);
