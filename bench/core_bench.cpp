@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "core/control_names.h"
-#include "core/decimal_separator.h"
-#include "core/field_access.h"
+#include "core/memory_fields.h"
 #include "core/number_text.h"
 #include "core/reserve_calculation.h"
+#include "tests/fixtures/worked_example.h"
 
 namespace {
 
@@ -31,9 +31,8 @@ const std::array<double, 10> kValues = {1.0479208, 137.42, 0.001,  60.8,   28886
                                         1.8,       21.8,   126.16, 4.7e-6, 1234567.891};
 
 void BM_ReadNumber(benchmark::State& state) {
-  const speise::ScopedDecimalSeparator separator('.');
   for (auto _ : state) {
-    for (std::string_view text : kTexts) benchmark::DoNotOptimize(speise::ReadDouble(text));
+    for (std::string_view text : kTexts) benchmark::DoNotOptimize(speise::ReadDouble(text, '.'));
   }
 }
 BENCHMARK(BM_ReadNumber);
@@ -97,50 +96,19 @@ void BM_RoundTo(benchmark::State& state) {
 }
 BENCHMARK(BM_RoundTo);
 
-// Fields that only hold texts, in a flat table: as cheap as a window can be.
-class TextFields final : public speise::FieldAccess {
- public:
-  explicit TextFields(std::string_view final_gravity)
-      : texts_{{{speise::controls::OG_BN, "12"},
-                {speise::controls::FG_BN, std::string(final_gravity)},
-                {speise::controls::nb_okno, "2.5"},
-                {speise::controls::tp_okno, "20"},
-                {speise::controls::vp_okno, "20"},
-                {speise::controls::OG_R, "12"},
-                {speise::controls::vrdd_okno, "0"},
-                {speise::controls::ZC, ""},
-                {speise::controls::RFG_BN, ""},
-                {speise::controls::RAtten, ""},
-                {speise::controls::RFG_R, ""},
-                {speise::controls::ZCFw1L, ""},
-                {speise::controls::ObRez, ""},
-                {speise::controls::mr_okno, ""},
-                {speise::controls::vps_okno, ""},
-                {speise::controls::mcdod_okno, ""}}} {}
-
-  std::string ReadField(std::string_view control) override { return Find(control); }
-  void WriteField(std::string_view control, std::string_view text) override {
-    Find(control).assign(text);
-    if (record_sucrose && control == speise::controls::ZC) shown_sucrose.emplace_back(text);
-  }
-  void ShowNotice(std::string_view, std::string_view) override {}
-
-  bool record_sucrose = false;
-  std::vector<std::string> shown_sucrose;
-
- private:
-  std::string& Find(std::string_view control) {
-    for (auto& [name, text] : texts_) {
-      if (name == control) return text;
-    }
-    std::abort();
-  }
-  std::array<std::pair<std::string_view, std::string>, 16> texts_;
-};
+// The worked example in fields that only hold texts, untraced: as cheap as a
+// window can be.
+speise::MemoryFields::Texts ExampleTexts(std::string_view final_gravity) {
+  speise::MemoryFields::Texts texts;
+  for (const auto& [field, text] : speise::worked_example::kInputs) texts.emplace(field, text);
+  for (const auto& [field, text] : speise::worked_example::kResults) texts.emplace(field, "");
+  texts.insert_or_assign(std::string(speise::controls::FG_BN), std::string(final_gravity));
+  return texts;
+}
 
 void BM_ReserveWorkedExample(benchmark::State& state) {
-  const speise::ScopedDecimalSeparator separator('.');
-  TextFields fields("3");
+  speise::MemoryFields fields(ExampleTexts("3"));
+  fields.Traced(false);
   for (auto _ : state) {
     speise::ReserveCalculation(fields);
   }
@@ -148,8 +116,8 @@ void BM_ReserveWorkedExample(benchmark::State& state) {
 BENCHMARK(BM_ReserveWorkedExample);
 
 void BM_Reserve201Passes(benchmark::State& state) {
-  const speise::ScopedDecimalSeparator separator('.');
-  TextFields fields("11.3");
+  speise::MemoryFields fields(ExampleTexts("11.3"));
+  fields.Traced(false);
   for (auto _ : state) {
     speise::ReserveCalculation(fields);
   }
@@ -158,12 +126,15 @@ BENCHMARK(BM_Reserve201Passes);
 
 // 201 ShowNumber calls on the very values that the 201-pass run shows.
 void BM_ShowNumber201(benchmark::State& state) {
-  const speise::ScopedDecimalSeparator separator('.');
-  TextFields fields("11.3");
-  fields.record_sucrose = true;
+  speise::MemoryFields fields(ExampleTexts("11.3"));
   speise::ReserveCalculation(fields);
   std::vector<Extended> shown;
-  for (const std::string& text : fields.shown_sucrose) shown.push_back(speise::ReadNumber(text));
+  constexpr std::string_view kSucroseWrite = "write ZC ";
+  for (const std::string& line : fields.Trace()) {
+    if (line.starts_with(kSucroseWrite)) {
+      shown.push_back(speise::ReadNumber(std::string_view(line).substr(kSucroseWrite.size()), '.'));
+    }
+  }
   for (auto _ : state) {
     for (const Extended& value : shown) benchmark::DoNotOptimize(speise::ShowNumber(value, '.'));
   }

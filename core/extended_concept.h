@@ -26,8 +26,13 @@ concept ExtendedArithmetic = std::regular<T> && requires(T a, T b, ExtendedBits 
   { a / b } -> std::same_as<T>;
   { -a } -> std::same_as<T>;
   { a <=> b } -> std::same_as<std::partial_ordering>;
+  // The value as a double (53 bits, ties to even); raises EOverflow beyond
+  // the double range. Values below it become subnormal or zero.
   { a.StoreDouble() } -> std::same_as<double>;
   { a.RoundedToWhole() } -> std::same_as<T>;
+  // The nearest whole number, ties to even, for a value whose nearest whole
+  // number lies within the signed 64-bit range.
+  { a.NearestInt64() } -> std::same_as<std::int64_t>;
   { a.IsZero() } -> std::same_as<bool>;
   { a.IsNegative() } -> std::same_as<bool>;
   { a.Abs() } -> std::same_as<T>;

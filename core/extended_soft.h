@@ -164,12 +164,31 @@ class SoftExtended {
                      : 64 + std::countl_zero(static_cast<std::uint64_t>(x));
   }
 
+  // Shifts by a count known only at run time, 0 <= shift < 128, on the two
+  // 64-bit halves: a 32-bit target (WebAssembly) would otherwise call a
+  // library routine for every one of them.
+  static constexpr U128 ShiftLeft(U128 x, int shift) {
+    const auto low = static_cast<std::uint64_t>(x);
+    if (shift >= 64) return U128{low << (shift - 64)} << 64;
+    if (shift == 0) return x;
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    return (U128{(high << shift) | (low >> (64 - shift))} << 64) | (low << shift);
+  }
+
+  static constexpr U128 ShiftRight(U128 x, int shift) {
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    if (shift >= 64) return high >> (shift - 64);
+    if (shift == 0) return x;
+    const auto low = static_cast<std::uint64_t>(x);
+    return (U128{high >> shift} << 64) | (low >> shift) | (high << (64 - shift));
+  }
+
   // x >> shift, with every bit shifted out folded into the lowest bit, so that
   // rounding far above it still sees whether anything was lost.
   static constexpr U128 ShiftRightSticky(U128 x, int shift) {
     if (shift <= 0) return x;
     if (shift >= 128) return x != 0 ? 1 : 0;
-    return (x >> shift) | ((x << (128 - shift)) != 0 ? 1 : 0);
+    return ShiftRight(x, shift) | (ShiftLeft(x, 128 - shift) != 0 ? 1 : 0);
   }
 
   struct WideQuotient {
@@ -258,7 +277,7 @@ class SoftExtended {
       if (sum == 0) return Zero(false);
     }
     const int shift = CountLeadingZeros(sum);
-    return Round(x.negative, x.exponent + 2 - shift, sum << shift);
+    return Round(x.negative, x.exponent + 2 - shift, ShiftLeft(sum, shift));
   }
 
   static SoftExtended Multiply(SoftExtended a, SoftExtended b) {
@@ -269,7 +288,7 @@ class SoftExtended {
     // The full product of two normalised significands has its top bit at 126 or 127.
     U128 product = U128{x.significand} * y.significand;
     const int shift = (product >> 127) != 0 ? 0 : 1;
-    product <<= shift;
+    if (shift != 0) product <<= 1;
     return Round(negative, x.exponent + y.exponent - kExtendedBias + 1 - shift, product);
   }
 
@@ -328,7 +347,7 @@ inline double SoftExtended::StoreDouble() const {
   // Subnormal double, a multiple of 2^-1074: below half of it everything rounds to zero.
   const int shift = -1011 - exponent;
   if (shift > 64) return detail::BitCast<double>(sign);
-  const U128 scaled = (U128{x.significand} << 64) >> shift;
+  const U128 scaled = ShiftRight(U128{x.significand} << 64, shift);
   auto kept = static_cast<std::uint64_t>(scaled >> 64);
   const auto rest = static_cast<std::uint64_t>(scaled);
   if (rest > kTopBit || (rest == kTopBit && (kept & 1) != 0)) ++kept;
@@ -341,7 +360,7 @@ inline SoftExtended SoftExtended::RoundedToWhole() const {
   const int exponent = x.exponent - kExtendedBias;
   if (x.significand == 0 || exponent >= 63) return *this;
   if (exponent < -1) return Zero(x.negative);
-  const U128 scaled = (U128{x.significand} << 64) >> (63 - exponent);
+  const U128 scaled = ShiftRight(U128{x.significand} << 64, 63 - exponent);
   auto whole = static_cast<std::uint64_t>(scaled >> 64);
   const auto rest = static_cast<std::uint64_t>(scaled);
   if (rest > kTopBit || (rest == kTopBit && (whole & 1) != 0)) ++whole;

@@ -103,7 +103,7 @@ class X87Extended {
   }
 
   // The value as the unit holds it, and back: for code that runs a stretch of
-  // arithmetic unchecked and tests its results once (see reserve_pass.h).
+  // arithmetic unchecked and tests its results once (see detail/x87_fast_paths.h).
   [[nodiscard]] constexpr long double LongDouble() const { return value_; }
   // The value must be finite for any operation but NearestInt64.
   [[nodiscard]] static constexpr X87Extended FromLongDouble(long double value) {

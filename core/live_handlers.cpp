@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/live_handlers.h"
 
+#include <string>
+
 #include "core/formulas.h"
 #include "core/number_text.h"
 #include "core/power_of_ten.h"
@@ -13,14 +15,16 @@ void GravityChanged(FieldAccess& fields, const GravityField& field) {
   if (field.copies_to_reserve) {
     fields.WriteField(controls::OG_R, fields.ReadField(controls::OG_BN));
   }
-  const double balling = ReadDouble(fields.ReadField(field.gravity));
+  const std::string gravity = fields.ReadField(field.gravity);
+  const double balling = ReadDouble(gravity, fields.DecimalSeparator());
   const double rho = BallingToDensity(balling);
-  const double rounded = StoreDouble(RoundTo(Extended(rho), 3));
-  fields.WriteField(field.density, ShowNumber(Extended(rounded)));
+  const double rounded = RoundTo(Extended(rho), 3).StoreDouble();
+  fields.WriteField(field.density, ShowNumber(Extended(rounded), fields.DecimalSeparator()));
 }
 
 void StepField(FieldAccess& fields, const SpinRange& range, Step step) {
-  double value = ReadDouble(fields.ReadField(range.field));
+  const std::string text = fields.ReadField(range.field);
+  double value = ReadDouble(text, fields.DecimalSeparator());
   const Extended read(value);
   const bool up = step == Step::kUp;
   const std::optional<Limit>& limit = up ? range.upper : range.lower;
@@ -31,9 +35,9 @@ void StepField(FieldAccess& fields, const SpinRange& range, Step step) {
   }
   if (steps) {
     const Extended tenth = DecimalConstant(1, 1);
-    value = StoreDouble(up ? read + tenth : read - tenth);
+    value = (up ? read + tenth : read - tenth).StoreDouble();
   }
-  fields.WriteField(range.field, ShowNumber(Extended(value)));
+  fields.WriteField(range.field, ShowNumber(Extended(value), fields.DecimalSeparator()));
 }
 
 }  // namespace speise

@@ -19,15 +19,9 @@ namespace speise {
 // the exponent read is below 500) and trailing blanks; anything else, or a
 // value beyond the extended range, raises EConvertError naming the text.
 [[nodiscard]] Extended ReadNumber(std::string_view text, char separator);
-// The same with the process-wide separator.
-[[nodiscard]] Extended ReadNumber(std::string_view text);
 
-// Stores an extended value as a double (53 bits, ties to even); raises
-// EOverflow beyond the double range. Values below it become subnormal or zero.
-[[nodiscard]] double StoreDouble(Extended value);
-
-// ReadNumber followed by the store, as every field read is made.
-[[nodiscard]] double ReadDouble(std::string_view text);
+// ReadNumber followed by Extended::StoreDouble, as every field read is made.
+[[nodiscard]] double ReadDouble(std::string_view text, char separator);
 
 // The whole number nearest to x * 10^decimals (ties to even), divided by
 // 10^decimals; decimals is 0 to 3. Raises EInvalidOp when that whole number
@@ -50,7 +44,5 @@ inline constexpr std::size_t kShowNumberMaxLength = 32;
 // Writes into out (at least kShowNumberMaxLength bytes), returns the length.
 std::size_t ShowNumber(Extended x, char separator, char* out);
 [[nodiscard]] std::string ShowNumber(Extended x, char separator);
-// The same with the process-wide separator.
-[[nodiscard]] std::string ShowNumber(Extended x);
 
 }  // namespace speise

@@ -106,6 +106,8 @@ Extended PowerOfTen(int k) {
   return Tables().units[static_cast<std::size_t>(k)];
 }
 
+namespace detail {
+
 Extended ScaleByPowerOfTenSlow(Extended value, std::int64_t exponent) {
   const std::uint64_t a = exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent)
                                        : static_cast<std::uint64_t>(exponent);
@@ -126,6 +128,8 @@ Extended ScaleByPowerOfTenSlow(Extended value, std::int64_t exponent) {
   }
   return value;
 }
+
+}  // namespace detail
 
 Extended DecimalConstant(std::int64_t digits, int decimals) {
   assert(decimals >= 0 && decimals <= 27);

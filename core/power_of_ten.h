@@ -13,6 +13,8 @@ namespace speise {
 // The extended value nearest to 10^k, 0 <= k <= 31 (exact up to 10^27).
 [[nodiscard]] Extended PowerOfTen(int k);
 
+namespace detail {
+
 // 10^0 to 10^19, the powers that are whole numbers of 64 bits.
 inline constexpr std::array<std::uint64_t, 20> kWholePowersOfTen = [] {
   std::array<std::uint64_t, 20> powers{};
@@ -35,10 +37,15 @@ inline constexpr std::array<T, 23> kExactPowersOfTenIn = [] {
   }
   return powers;
 }();
-inline constexpr const std::array<Extended, 23>& kExactPowersOfTen = kExactPowersOfTenIn<Extended>;
+}  // namespace detail
 
+inline constexpr const std::array<Extended, 23>& kExactPowersOfTen =
+    detail::kExactPowersOfTenIn<Extended>;
+
+namespace detail {
 // The general case of ScaleByPowerOfTen.
 [[nodiscard]] Extended ScaleByPowerOfTenSlow(Extended value, std::int64_t exponent);
+}  // namespace detail
 
 // value * 10^exponent (divided when the exponent is negative), applied as up to
 // three rounded factors: 10^(a mod 32), 10^(32 * ((a div 32) mod 16)),
@@ -52,7 +59,7 @@ inline constexpr const std::array<Extended, 23>& kExactPowersOfTen = kExactPower
   if (exponent < 0 && exponent > -23) {
     return value / kExactPowersOfTen[static_cast<std::size_t>(-exponent)];
   }
-  return ScaleByPowerOfTenSlow(value, exponent);
+  return detail::ScaleByPowerOfTenSlow(value, exponent);
 }
 
 // The extended value nearest to digits / 10^decimals (0 <= decimals <= 27):

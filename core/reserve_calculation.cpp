@@ -5,22 +5,28 @@
 #include <string>
 
 #include "core/control_names.h"
-#include "core/decimal_separator.h"
+#include "core/detail/x87_fast_paths.h"
 #include "core/formulas.h"
 #include "core/number_text.h"
 #include "core/power_of_ten.h"
-#include "core/reserve_pass.h"
 
 namespace speise {
 namespace {
 
+using detail::ReservePassState;
+#if !defined(SPEISE_SOFT_EXTENDED)
+using detail::ReservePassAhead;
+using detail::ReservePassUnchecked;
+#endif
+
 double Read(FieldAccess& fields, std::string_view control) {
-  return ReadDouble(fields.ReadField(control));
+  const std::string text = fields.ReadField(control);
+  return ReadDouble(text, fields.DecimalSeparator());
 }
 
 void Show(FieldAccess& fields, std::string_view control, Extended value) {
   std::array<char, kShowNumberMaxLength> text{};
-  const std::size_t length = ShowNumber(value, DecimalSeparator(), text.data());
+  const std::size_t length = ShowNumber(value, fields.DecimalSeparator(), text.data());
   fields.WriteField(control, std::string_view(text.data(), length));
 }
 
@@ -54,7 +60,7 @@ void ReserveCalculation(FieldAccess& fields) {
   if (fields.ReadField(controls::OG_R).empty()) {
     // A reserve gravity of almost nothing, written with the separator in force
     // so that the run can read its own default back.
-    const std::array<char, 5> minimal = {'0', DecimalSeparator(), '0', '0', '1'};
+    const std::array<char, 5> minimal = {'0', fields.DecimalSeparator(), '0', '0', '1'};
     fields.WriteField(controls::OG_R, std::string_view(minimal.data(), minimal.size()));
   }
   const double reserve_gravity = Read(fields, controls::OG_R);

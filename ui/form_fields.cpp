@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/decimal_separator.h"
 #include "ui/form1.h"
 #include "ui/message_boxes.h"
 
@@ -39,5 +40,7 @@ void FormFields::ShowNotice(std::string_view text, std::string_view caption) {
   form_.NoticeShown();
   ShowNoticeBox(&form_, FromUtf8(text), FromUtf8(caption));
 }
+
+char FormFields::DecimalSeparator() { return speise::DecimalSeparator(); }
 
 }  // namespace speise

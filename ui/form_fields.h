@@ -17,6 +17,8 @@ class FormFields final : public speise::FieldAccess {
   // Setting a gravity field runs its change handler before this returns.
   void WriteField(std::string_view control, std::string_view text) override;
   void ShowNotice(std::string_view text, std::string_view caption) override;
+  // The separator of the user's locale as last read (start-up or a change of settings).
+  [[nodiscard]] char DecimalSeparator() override;
 
  private:
   TForm1& form_;

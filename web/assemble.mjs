@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Puts the page together in one directory: the generated markup, the module,
-// the script, style, manifest and icons, and a service worker that caches
-// every one of those files under a name that changes with their contents.
+// Puts the page together in one directory as a host serves it: the generated
+// markup, the module, the script, style, manifest and icons. Scripts and
+// style are minified; every file but the page, its manifest and its service
+// worker is named by a hash of its contents (a host may cache those for
+// good); the service worker caches every file under a name that changes with
+// their contents; each text file gets a brotli and a gzip copy beside it.
 //
-//   node assemble.mjs --out DIR --page DIR --index FILE --module DIR --icons DIR...
+//   node assemble.mjs --out DIR --page DIR --index FILE --layout FILE --module DIR
+//                     --icons DIR... --node-modules DIR
 import {createHash} from 'node:crypto';
-import {copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
-import {basename, join} from 'node:path';
+import {mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {basename, extname, join, resolve} from 'node:path';
+import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
 
 const options = {icons: []};
 const args = process.argv.slice(2);
@@ -15,11 +21,21 @@ for (let i = 0; i < args.length; i += 2) {
   if (key === 'icons') options.icons.push(args[i + 1]);
   else options[key] = args[i + 1];
 }
-for (const key of ['out', 'page', 'index', 'module']) {
+for (const key of ['out', 'page', 'index', 'layout', 'module', 'node-modules']) {
   if (!options[key]) {
     console.error(`assemble.mjs: --${key} is missing`);
     process.exit(2);
   }
+}
+const require = createRequire(join(resolve(options['node-modules']), 'package.json'));
+let terser;
+let csso;
+try {
+  terser = require('terser');
+  csso = require('csso');
+} catch {
+  console.error(`assemble.mjs: no terser or csso in ${options['node-modules']}: run scripts/web --deps-only`);
+  process.exit(1);
 }
 
 const out = options.out;
@@ -27,26 +43,86 @@ rmSync(out, {recursive: true, force: true});
 mkdirSync(join(out, 'icons'), {recursive: true});
 
 const files = [];
-function copy(from, to) {
-  copyFileSync(from, join(out, to));
-  files.push(to);
+const contentHash = (data) => createHash('sha256').update(data).digest('hex').slice(0, 16);
+
+// Writes a file under a name carrying its hash and gives that name.
+function hashed(name, data) {
+  const ext = extname(name);
+  const named = `${name.slice(0, -ext.length)}.${contentHash(data)}${ext}`;
+  writeFileSync(join(out, named), data);
+  files.push(named);
+  return named;
 }
 
-copy(options.index, 'index.html');
-for (const name of ['engine.mjs', 'page.js', 'style.css', 'manifest.webmanifest']) copy(join(options.page, name), name);
-for (const name of ['speise.js', 'speise.wasm']) copy(join(options.module, name), name);
+function plain(name, data) {
+  writeFileSync(join(out, name), data);
+  files.push(name);
+  return name;
+}
+
+async function minifyScript(text, module) {
+  const result = await terser.minify(text, {module, ecma: 2020, compress: {passes: 2}, mangle: true,
+    format: {comments: false}});
+  return result.code;
+}
+
+const read = (path) => readFileSync(path, 'utf8');
+const names = {};
+
 for (const dir of options.icons) {
   for (const name of readdirSync(dir).filter((n) => /^speise-\d+\.png$/.test(n)).sort()) {
-    copy(join(dir, name), `icons/${name}`);
+    names[`icons/${name}`] = hashed(`icons/${name}`, readFileSync(join(dir, name)));
   }
 }
+names['speise.wasm'] = hashed('speise.wasm', readFileSync(join(options.module, 'speise.wasm')));
+names['speise.js'] = hashed('speise.js', await minifyScript(
+  read(join(options.module, 'speise.js')).replaceAll('"speise.wasm"', JSON.stringify(names['speise.wasm'])), false));
+names['engine.mjs'] = hashed('engine.mjs', await minifyScript(read(join(options.page, 'engine.mjs')), true));
+names['companion.mjs'] = hashed('companion.mjs', await minifyScript(read(join(options.page, 'companion.mjs')), true));
+const page = read(join(options.page, 'page.js')).replace("'./engine.mjs'", `'./${names['engine.mjs']}'`)
+  .replace("'./companion.mjs'", `'./${names['companion.mjs']}'`);
+if (!page.includes(names['engine.mjs'])) throw new Error('page.js no longer imports ./engine.mjs');
+if (!page.includes(names['companion.mjs'])) throw new Error('page.js no longer imports ./companion.mjs');
+names['page.js'] = hashed('page.js', await minifyScript(page, true));
+names['style.css'] = hashed('style.css',
+  csso.minify([read(join(options.page, 'style.css')), read(join(options.page, 'companion.css')), read(options.layout)]
+    .join('\n'), {restructure: false}).css);
 
-const hash = createHash('sha256');
-for (const name of files.sort()) hash.update(name).update('\0').update(readFileSync(join(out, name)));
-const version = hash.digest('hex').slice(0, 16);
-const cached = ['./', ...files];
-const worker = readFileSync(join(options.page, 'sw.js.in'), 'utf8')
+const manifest = JSON.parse(read(join(options.page, 'manifest.webmanifest')));
+for (const icon of manifest.icons) {
+  icon.src = names[icon.src] ?? (() => {
+    throw new Error(`manifest icon ${icon.src} is not built`);
+  })();
+}
+plain('manifest.webmanifest', JSON.stringify(manifest));
+
+// The page names the hashed files; its version (the service worker's cache
+// name too) changes with any of them or with the markup.
+let index = read(options.index);
+for (const [from, to] of Object.entries(names)) {
+  index = index.replaceAll(`"${from}"`, `"${to}"`);
+}
+for (const name of ['style.css', 'speise.js', 'page.js', 'engine.mjs', 'speise.wasm']) {
+  if (!index.includes(`"${names[name]}"`)) throw new Error(`index.html does not name ${name}`);
+}
+const version = contentHash(files.sort().join('\0') + index);
+index = index.replace('@VERSION@', version);
+plain('index.html', index);
+
+const worker = read(join(options.page, 'sw.js.in'))
   .replaceAll('@VERSION@', version)
-  .replace('@FILES@', JSON.stringify(cached));
-writeFileSync(join(out, 'sw.js'), worker);
-console.log(`${basename(out)}: ${files.length + 1} files, cache ${version}`);
+  .replace('@FILES@', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html').sort()]));
+plain('sw.js', await minifyScript(worker, false));
+
+// Precompressed copies: the host sends the one the browser accepts.
+let packed = 0;
+for (const name of files) {
+  if (name.endsWith('.png')) continue;
+  const data = readFileSync(join(out, name));
+  const br = brotliCompressSync(data, {params: {[constants.BROTLI_PARAM_QUALITY]: 11,
+    [constants.BROTLI_PARAM_SIZE_HINT]: data.length}});
+  writeFileSync(join(out, `${name}.br`), br);
+  writeFileSync(join(out, `${name}.gz`), gzipSync(data, {level: 9}));
+  packed += br.length;
+}
+console.log(`${basename(out)}: ${files.length} files, ${packed} bytes of them as brotli, version ${version}`);

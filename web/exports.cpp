@@ -12,6 +12,7 @@
 
 #include "core/decimal_separator.h"
 #include "web/field_store.h"
+#include "web/module_state.h"
 
 namespace {
 
@@ -19,19 +20,8 @@ using speise::web::Event;
 using speise::web::EventKind;
 using speise::web::FieldStore;
 
-FieldStore& Store() {
-  static FieldStore store(speise::web::Recording::kShown);
-  return store;
-}
-
-std::string& Input() {
-  static std::string input;
-  return input;
-}
-
-std::string_view InputText(std::size_t length) {
-  return std::string_view(Input()).substr(0, length);
-}
+using speise::web::InputText;
+using speise::web::Store;
 
 std::string& Output() {
   static std::string output;
@@ -61,12 +51,66 @@ char* PutText(char* out, std::string_view text) {
 
 }  // namespace
 
+namespace speise::web {
+
+FieldStore& Store() {
+  static FieldStore store(Recording::kShown);
+  return store;
+}
+
+std::string& Input() {
+  static std::string input;
+  return input;
+}
+
+std::string_view InputText(std::size_t length) {
+  return std::string_view(Input()).substr(0, length);
+}
+
+std::size_t LayOutEvents() {
+  const std::vector<Event>& events = Store().Events();
+  std::vector<std::uint8_t>& shown = Shown();
+  shown.assign(events.size(), 0);
+  std::uint32_t overtaken = 0;  // fields written later, before the next box
+  std::size_t size = 0;
+  for (std::size_t i = events.size(); i-- > 0;) {
+    const Event& event = events[i];
+    if (event.kind == EventKind::kWrite) {
+      const std::uint32_t bit = std::uint32_t{1} << event.field;
+      shown[i] = (overtaken & bit) == 0 ? 1 : 0;
+      overtaken |= bit;
+    } else if (event.kind == EventKind::kNotice || event.kind == EventKind::kError) {
+      shown[i] = 1;
+      overtaken = 0;
+    }
+    if (shown[i] != 0) size += kEventHeader + event.text.size() + event.caption.size();
+  }
+  // One buffer of the exact size, filled in place.
+  std::string& out = Output();
+  out.resize(size);
+  char* at = out.data();
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (shown[i] == 0) continue;
+    const Event& event = events[i];
+    *at++ = static_cast<char>(event.kind);
+    *at++ = static_cast<char>(event.field);
+    at = PutLength(at, event.text.size());
+    at = PutLength(at, event.caption.size());
+    at = PutText(at, event.text);
+    at = PutText(at, event.caption);
+  }
+  return out.size();
+}
+
+}  // namespace speise::web
+
 extern "C" {
 
 // Room for a text of the given length; the script writes its bytes there.
 EMSCRIPTEN_KEEPALIVE char* speise_input(std::size_t length) {
-  if (Input().size() < length) Input().resize(length);
-  return Input().data();
+  std::string& input = speise::web::Input();
+  if (input.size() < length) input.resize(length);
+  return input.data();
 }
 
 static_assert(speise::web::kFieldCount <= 32, "overtaken writes are tracked in 32 bits");
@@ -111,38 +155,7 @@ EMSCRIPTEN_KEEPALIVE std::size_t speise_run(int handler) {
   if (handler >= 0 && static_cast<std::size_t>(handler) < speise::behaviour::kBindings.size()) {
     store.Run(static_cast<std::size_t>(handler));
   }
-  const std::vector<Event>& events = store.Events();
-  std::vector<std::uint8_t>& shown = Shown();
-  shown.assign(events.size(), 0);
-  std::uint32_t overtaken = 0;  // fields written later, before the next box
-  std::size_t size = 0;
-  for (std::size_t i = events.size(); i-- > 0;) {
-    const Event& event = events[i];
-    if (event.kind == EventKind::kWrite) {
-      const std::uint32_t bit = std::uint32_t{1} << event.field;
-      shown[i] = (overtaken & bit) == 0 ? 1 : 0;
-      overtaken |= bit;
-    } else if (event.kind == EventKind::kNotice || event.kind == EventKind::kError) {
-      shown[i] = 1;
-      overtaken = 0;
-    }
-    if (shown[i] != 0) size += kEventHeader + event.text.size() + event.caption.size();
-  }
-  // One buffer of the exact size, filled in place.
-  std::string& out = Output();
-  out.resize(size);
-  char* at = out.data();
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    if (shown[i] == 0) continue;
-    const Event& event = events[i];
-    *at++ = static_cast<char>(event.kind);
-    *at++ = static_cast<char>(event.field);
-    at = PutLength(at, event.text.size());
-    at = PutLength(at, event.caption.size());
-    at = PutText(at, event.text);
-    at = PutText(at, event.caption);
-  }
-  return out.size();
+  return speise::web::LayOutEvents();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* speise_events() { return Output().data(); }

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "core/decimal_separator.h"
 #include "core/errors.h"
 #include "core/run_binding.h"
 #include "core/window_behaviour.h"
@@ -61,7 +62,16 @@ void FieldStore::SetText(std::size_t field, std::string_view text) {
 }
 
 void FieldStore::Run(std::size_t handler) {
+  const std::size_t first = events_.size();
   RunHandler([handler](FieldAccess& fields) { RunBinding(fields, handler); });
+  if (behaviour::kBindings.at(handler).action == behaviour::Action::kCalculate) {
+    results_valid_ = true;
+    for (std::size_t i = first; i < events_.size(); ++i) {
+      if (events_[i].kind == EventKind::kNotice || events_[i].kind == EventKind::kError) {
+        results_valid_ = false;
+      }
+    }
+  }
 }
 
 void FieldStore::RunHandler(const std::function<void(FieldAccess&)>& handler) {
@@ -104,5 +114,7 @@ void FieldStore::WriteField(std::string_view control, std::string_view text) {
 void FieldStore::ShowNotice(std::string_view text, std::string_view caption) {
   events_.push_back({EventKind::kNotice, 0, std::string(text), std::string(caption)});
 }
+
+char FieldStore::DecimalSeparator() { return speise::DecimalSeparator(); }
 
 }  // namespace speise::web

@@ -61,6 +61,11 @@ class FieldStore final : public FieldAccess {
   // Runs any handler under the same rule.
   void RunHandler(const std::function<void(FieldAccess&)>& handler);
 
+  // Whether the calculation's results the fields show stand: true after a
+  // run of "Oblicz" that ended without a notice or an error report, false
+  // before the first and after any other.
+  [[nodiscard]] bool ResultsValid() const { return results_valid_; }
+
   [[nodiscard]] const std::vector<Event>& Events() const { return events_; }
   void ClearEvents() { events_.clear(); }
 
@@ -69,6 +74,8 @@ class FieldStore final : public FieldAccess {
   // before this returns.
   void WriteField(std::string_view control, std::string_view text) override;
   void ShowNotice(std::string_view text, std::string_view caption) override;
+  // The separator of the browser's language (speise_set_decimal_symbol).
+  [[nodiscard]] char DecimalSeparator() override;
 
  private:
   std::size_t Index(std::string_view control) const;
@@ -76,6 +83,7 @@ class FieldStore final : public FieldAccess {
   std::array<std::string, kFieldCount> texts_;
   std::vector<Event> events_;
   bool record_all_;
+  bool results_valid_ = false;
 };
 
 }  // namespace speise::web

@@ -3,13 +3,14 @@
 // Chromium on the served page (its own speise.js, speise.wasm and engine.mjs).
 //
 //   node browser_calc_bench.mjs SITE_DIR [RUNS]   prints: calc_ns <nanoseconds per run, fastest of 7 rounds>
-// Needs tests/web's node_modules (npm ci there) and Debian's chromium.
+// Needs the npm packages of scripts/web (SPEISE_WEB_NODE_MODULES, default
+// build/web-node/node_modules) and Debian's chromium.
 import {createRequire} from 'node:module';
-import {resolve} from 'node:path';
+import {join, resolve} from 'node:path';
 
-const require = createRequire(resolve('tests/web/package.json'));
-const {chromium} = require('playwright-core');
-const {startServer} = await import(resolve('tests/web/static_server.mjs'));
+const modules = resolve(process.env.SPEISE_WEB_NODE_MODULES ?? 'build/web-node/node_modules');
+const {chromium} = createRequire(join(modules, 'package.json'))('playwright-core');
+const {startServer} = await import(resolve('web/serve.mjs'));
 
 const site = resolve(process.argv[2] ?? 'build/web');
 const runs = Number(process.argv[3] ?? 20000);
@@ -20,7 +21,8 @@ try {
   await page.goto(server.url);
   await page.waitForSelector('html[data-ready="true"]');
   const ns = await page.evaluate(async (count) => {
-    const {loadEngine} = await import('./engine.mjs');
+    const engineUrl = document.querySelector('link[rel="modulepreload"]').href;
+    const {loadEngine} = await import(engineUrl);
     const engine = await loadEngine(globalThis.createSpeise);
     engine.setDecimalSymbol('.');
     const fields = new Map();

@@ -16,9 +16,12 @@ import {pathToFileURL} from 'node:url';
 
 const site = resolve(process.argv[2] ?? 'build/web');
 const runs = Number(process.argv[3] ?? 20000);
-const createSpeise = createRequire(import.meta.url)(join(site, 'speise.js'));
-const {loadEngine} = await import(pathToFileURL(join(site, 'engine.mjs')).href);
-const engine = await loadEngine(createSpeise, {wasmBinary: readFileSync(join(site, 'speise.wasm'))});
+// The page names its files, which carry a hash of their contents.
+const index = readFileSync(join(site, 'index.html'), 'utf8');
+const named = (pattern) => join(site, index.match(pattern)[1]);
+const createSpeise = createRequire(import.meta.url)(named(/<script src="(speise\.[0-9a-f]+\.js)"/));
+const {loadEngine} = await import(pathToFileURL(named(/href="(engine\.[0-9a-f]+\.mjs)"/)).href);
+const engine = await loadEngine(createSpeise, {wasmBinary: readFileSync(named(/href="(speise\.[0-9a-f]+\.wasm)"/))});
 engine.setDecimalSymbol('.');
 
 // The page's fields: the worked example typed, and whatever the runs write.

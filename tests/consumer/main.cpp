@@ -1,37 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Uses every public entry point of the core as an outside program would.
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "core/control_names.h"
-#include "core/decimal_separator.h"
 #include "core/errors.h"
 #include "core/extended.h"
-#include "core/field_access.h"
 #include "core/formulas.h"
+#include "core/memory_fields.h"
 #include "core/number_text.h"
 #include "core/reserve_calculation.h"
 #include "core/style_list.h"
 
 namespace {
-
-class Fields final : public speise::FieldAccess {
- public:
-  std::string ReadField(std::string_view control) override { return texts[std::string(control)]; }
-  void WriteField(std::string_view control, std::string_view text) override {
-    texts[std::string(control)] = text;
-  }
-  void ShowNotice(std::string_view, std::string_view) override { ++notices; }
-  std::map<std::string, std::string> texts = {{std::string(speise::controls::OG_BN), "12"},
-                                              {std::string(speise::controls::FG_BN), "3"},
-                                              {std::string(speise::controls::nb_okno), "2,5"},
-                                              {std::string(speise::controls::tp_okno), "20"},
-                                              {std::string(speise::controls::vp_okno), "20"},
-                                              {std::string(speise::controls::OG_R), "12"},
-                                              {std::string(speise::controls::vrdd_okno), "0"}};
-  int notices = 0;
-};
 
 int failures = 0;
 
@@ -46,34 +27,48 @@ void Expect(bool condition, const char* what) {
 
 int main() {
   speise::SetUpArithmetic();
-  speise::SetDecimalSeparatorFromLocaleSymbol(",");
-  const double value = speise::StoreDouble(speise::ReadNumber("2,675"));
-  Expect(speise::ShowNumber(speise::RoundTo(speise::Extended(value), 2)) == "2,67", "RoundTo");
-  Expect(speise::ShowNumber(speise::Extended(speise::BallingToDensity(12))) == "1,0479208",
+  const char comma = ',';
+  const double value = speise::ReadNumber("2,675", comma).StoreDouble();
+  Expect(speise::ShowNumber(speise::RoundTo(speise::Extended(value), 2), comma) == "2,67",
+         "RoundTo");
+  Expect(speise::ShowNumber(speise::Extended(speise::BallingToDensity(12)), comma) == "1,0479208",
          "BallingToDensity");
   try {
-    (void)speise::ReadNumber("2.5");
+    (void)speise::ReadNumber("2.5", comma);
     Expect(false, "EConvertError");
   } catch (const speise::EConvertError& error) {
     Expect(std::string(error.what()) == "'2.5' is not a valid floating point value", "message");
   }
   try {
-    (void)speise::StoreDouble(speise::ReadNumber("1e400"));
+    (void)speise::ReadNumber("1e400", '.').StoreDouble();
     Expect(false, "EOverflow");
   } catch (const speise::EMathError& error) {
     Expect(std::string(error.what()) == "Floating point overflow", "overflow message");
   }
-  Fields fields;
+  namespace controls = speise::controls;
+  speise::MemoryFields fields({{std::string(controls::OG_BN), "12"},
+                               {std::string(controls::FG_BN), "3"},
+                               {std::string(controls::nb_okno), "2,5"},
+                               {std::string(controls::tp_okno), "20"},
+                               {std::string(controls::vp_okno), "20"},
+                               {std::string(controls::OG_R), "12"},
+                               {std::string(controls::vrdd_okno), "0"},
+                               {std::string(controls::RFG_BN), ""},
+                               {std::string(controls::RAtten), ""},
+                               {std::string(controls::RFG_R), ""},
+                               {std::string(controls::ZCFw1L), ""},
+                               {std::string(controls::ZC), ""},
+                               {std::string(controls::ObRez), ""},
+                               {std::string(controls::mr_okno), ""},
+                               {std::string(controls::vps_okno), ""},
+                               {std::string(controls::mcdod_okno), ""}},
+                              comma);
   speise::ReserveCalculation(fields);
-  Expect(fields.texts[std::string(speise::controls::mcdod_okno)] == "137" &&
-             fields.texts[std::string(speise::controls::ZC)] == "137,42",
+  Expect(fields.Text(controls::mcdod_okno) == "137" && fields.Text(controls::ZC) == "137,42" &&
+             fields.Count("notice") == 0,
          "calculation");
   Expect(speise::StyleCarbonationList().size() == 98, "style list");
-  {
-    const speise::ScopedDecimalSeparator separator('.');
-    Expect(speise::ReadDouble("1.5") == 1.5, "scoped separator");
-  }
-  Expect(speise::DecimalSeparator() == ',', "separator restored");
+  Expect(speise::ReadDouble("1.5", '.') == 1.5, "full stop");
   std::printf("%s\n", failures == 0 ? "consumer ok" : "consumer failed");
   return failures == 0 ? 0 : 1;
 }

@@ -13,40 +13,39 @@
 #include <vector>
 
 #include "core/control_names.h"
-#include "core/decimal_separator.h"
 #include "core/live_handlers.h"
+#include "core/memory_fields.h"
 #include "core/reserve_calculation.h"
 #include "core/style_list.h"
-#include "tests/core/recording_fields.h"
 
 namespace speise::companion {
 namespace {
 
 // The worked example's classic window under pl_PL, before "Oblicz".
-struct ClassicWindow : RecordingFields {
+struct ClassicWindow : MemoryFields {
   ClassicWindow()
-      : RecordingFields({{"OG_BN", "12"},
-                         {"FG_BN", "3"},
-                         {"OG_BN_G", "1,048"},
-                         {"FG_BN_G", "1,012"},
-                         {"nb_okno", "2,5"},
-                         {"tp_okno", "20"},
-                         {"vp_okno", "20"},
-                         {"OG_R", "12"},
-                         {"vrdd_okno", "0"},
-                         {"mcdod_okno", "0"},
-                         {"RFG_BN", ""},
-                         {"RAtten", ""},
-                         {"RFG_R", ""},
-                         {"ZCFw1L", ""},
-                         {"ZC", ""},
-                         {"ObRez", ""},
-                         {"mr_okno", ""},
-                         {"vps_okno", ""}}) {}
+      : MemoryFields({{"OG_BN", "12"},
+                      {"FG_BN", "3"},
+                      {"OG_BN_G", "1,048"},
+                      {"FG_BN_G", "1,012"},
+                      {"nb_okno", "2,5"},
+                      {"tp_okno", "20"},
+                      {"vp_okno", "20"},
+                      {"OG_R", "12"},
+                      {"vrdd_okno", "0"},
+                      {"mcdod_okno", "0"},
+                      {"RFG_BN", ""},
+                      {"RAtten", ""},
+                      {"RFG_R", ""},
+                      {"ZCFw1L", ""},
+                      {"ZC", ""},
+                      {"ObRez", ""},
+                      {"mr_okno", ""},
+                      {"vps_okno", ""}},
+                     ',') {}
 
   // Runs "Oblicz" as the window does and says whether its results stand.
   bool Calculate() {
-    const ScopedDecimalSeparator separator(',');
     const long notices = Count("notice");
     ReserveCalculation(*this);
     return Count("notice") == notices;
@@ -434,17 +433,17 @@ TEST(CompanionView, StyleRangesAreReadFromEveryEntry) {
 }
 
 TEST(CompanionView, ShownNumbersFollowTheSeparatorGiven) {
-  // The same window under a full stop: the separator is an argument, not
-  // the process's, so the view never looks at the process-wide one.
-  const ScopedDecimalSeparator process(',');
-  RecordingFields fields({{"OG_BN", "12"},
-                          {"FG_BN", "3"},
-                          {"nb_okno", "2.5"},
-                          {"tp_okno", "20"},
-                          {"vp_okno", "20"},
-                          {"ObRez", "1.8"},
-                          {"vps_okno", "21.8"},
-                          {"ZC", "137.42"}});
+  // The same window under a full stop: the separator is an argument, so the
+  // view never looks at the one the fields hand to the calculation.
+  MemoryFields fields({{"OG_BN", "12"},
+                       {"FG_BN", "3"},
+                       {"nb_okno", "2.5"},
+                       {"tp_okno", "20"},
+                       {"vp_okno", "20"},
+                       {"ObRez", "1.8"},
+                       {"vps_okno", "21.8"},
+                       {"ZC", "137.42"}},
+                      ',');
   Inputs inputs = StartInputs('.');
   EXPECT_EQ(inputs.correction_factor, "1.04");
   inputs.gravity_sg = "1.048";
@@ -462,13 +461,12 @@ TEST(CompanionView, ShownNumbersFollowTheSeparatorGiven) {
 // front end's WriteField runs them.
 struct GravityWindow : ClassicWindow {
   GravityWindow() {
-    OnChange("OG_BN", [](RecordingFields& f) { GravityChanged(f, kOriginalGravity); });
-    OnChange("FG_BN", [](RecordingFields& f) { GravityChanged(f, kFinalGravity); });
+    OnChange("OG_BN", [](MemoryFields& f) { GravityChanged(f, kOriginalGravity); });
+    OnChange("FG_BN", [](MemoryFields& f) { GravityChanged(f, kFinalGravity); });
   }
 };
 
 TEST(CompanionView, WriteBackRunsTheChangeHandlerAsTyping) {
-  const ScopedDecimalSeparator separator(',');
   GravityWindow fields;
   Inputs inputs = StartInputs(',');
   inputs.gravity_sg = "1,06";  // 14,845 deg Blg, shown 14,8; its density 1,0598 shows 1,06
@@ -516,7 +514,6 @@ TEST(CompanionView, WriteBackTakesTheRefractometerFirstAndNeverFallsBackPastABad
     const View view = ComputeView(fields, std::nullopt, false, inputs, ',');
     EXPECT_EQ(view.Enabled("WriteOriginal"), c.original.has_value()) << c.name;
     EXPECT_EQ(view.Enabled("WriteFinal"), c.final.has_value()) << c.name;
-    const ScopedDecimalSeparator separator(',');
     EXPECT_EQ(WriteBack(fields, WriteTarget::kOriginal, inputs, ','), c.original.has_value());
     EXPECT_EQ(fields.Text("OG_BN"), c.original.value_or("12")) << c.name;
     if (!c.original) {

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <functional>
 
-#include "core/decimal_separator.h"
 #include "core/errors.h"
 #include "core/number_text.h"
 
@@ -22,7 +21,7 @@ struct FormulaRow {
 };
 
 TEST(Formulas, GiveTheWorkedValues) {
-  const ScopedDecimalSeparator separator('.');
+  constexpr char separator = '.';
   const FormulaRow rows[] = {
       {"density 0", [] { return BallingToDensity(0); }, "1"},
       {"density 3", [] { return BallingToDensity(3); }, "1.01152255"},
@@ -47,7 +46,7 @@ TEST(Formulas, GiveTheWorkedValues) {
       {"sucrose", [] { return SucroseNeed(1.62432, 20); }, "126.160776699029"},
   };
   for (const FormulaRow& row : rows) {
-    EXPECT_EQ(ShowNumber(Extended(row.formula())), row.shown) << row.name;
+    EXPECT_EQ(ShowNumber(Extended(row.formula()), separator), row.shown) << row.name;
   }
 }
 
@@ -64,9 +63,9 @@ TEST(Formulas, StoreTheDoubleOfTheExtendedEvaluation) {
 }
 
 TEST(Formulas, GramValuesStayExtendedForTheirRounding) {
-  const ScopedDecimalSeparator separator('.');
-  EXPECT_EQ(ShowNumber(RoundTo(ReserveMass(1.796360173386107, 1.0479208), 0)), "1882");
-  EXPECT_EQ(ShowNumber(RoundTo(SugarToAdd(1.796360173386107, 1, 76.5), 0)), "61");
+  constexpr char separator = '.';
+  EXPECT_EQ(ShowNumber(RoundTo(ReserveMass(1.796360173386107, 1.0479208), 0), separator), "1882");
+  EXPECT_EQ(ShowNumber(RoundTo(SugarToAdd(1.796360173386107, 1, 76.5), 0), separator), "61");
   EXPECT_TRUE(SugarToAdd(1.796360173386107, 3, 76.5) < Extended(0.0));
 }
 

@@ -9,20 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "core/decimal_separator.h"
 #include "core/errors.h"
-#include "tests/core/recording_fields.h"
+#include "core/memory_fields.h"
 
 namespace speise {
 namespace {
 
 // The gravity fields at their start texts, their handlers wired as in the window.
-struct GravityFields : RecordingFields {
+struct GravityFields : MemoryFields {
   GravityFields()
-      : RecordingFields(
+      : MemoryFields(
             {{"OG_BN", "0"}, {"FG_BN", "0"}, {"OG_R", "0"}, {"OG_BN_G", "1"}, {"FG_BN_G", "1"}}) {
-    OnChange("OG_BN", [](RecordingFields& f) { GravityChanged(f, kOriginalGravity); });
-    OnChange("FG_BN", [](RecordingFields& f) { GravityChanged(f, kFinalGravity); });
+    OnChange("OG_BN", [](MemoryFields& f) { GravityChanged(f, kOriginalGravity); });
+    OnChange("FG_BN", [](MemoryFields& f) { GravityChanged(f, kFinalGravity); });
   }
   // The user's edit: the text changes, then the handler runs.
   void Type(std::string_view control, std::string_view text, const GravityField& field) {
@@ -32,7 +31,6 @@ struct GravityFields : RecordingFields {
 };
 
 TEST(GravityChanged, DensityToThreeDecimalsAndTheCopyToTheReserve) {
-  const ScopedDecimalSeparator separator('.');
   const std::pair<const char*, const char*> rows[] = {
       {"0", "1"},      {"12", "1.048"},  {"12.5", "1.05"},  {"20", "1.083"},
       {"-5", "0.981"}, {"12.", "1.048"}, {" 1e1 ", "1.04"}, {"1", "1.004"}};
@@ -47,15 +45,13 @@ TEST(GravityChanged, DensityToThreeDecimalsAndTheCopyToTheReserve) {
 }
 
 TEST(GravityChanged, OrderOfCallsForOneKeystroke) {
-  const ScopedDecimalSeparator separator('.');
   GravityFields fields;
   fields.Type("OG_BN", "12", kOriginalGravity);
-  EXPECT_EQ(fields.trace, (std::vector<std::string>{"read OG_BN", "read OG_BN", "write OG_R 12",
-                                                    "read OG_BN", "write OG_BN_G 1.048"}));
+  EXPECT_EQ(fields.Trace(), (std::vector<std::string>{"read OG_BN", "read OG_BN", "write OG_R 12",
+                                                      "read OG_BN", "write OG_BN_G 1.048"}));
 }
 
 TEST(GravityChanged, EmptiedFieldRefillsWithZeroThroughANestedRun) {
-  const ScopedDecimalSeparator separator('.');
   GravityFields fields;
   fields.Set("OG_R", "7").Set("OG_BN_G", "1.048");
   fields.Type("OG_BN", "", kOriginalGravity);
@@ -64,14 +60,13 @@ TEST(GravityChanged, EmptiedFieldRefillsWithZeroThroughANestedRun) {
   std::vector<std::string> expected = {"read OG_BN", "write OG_BN 0", "read OG_BN"};
   expected.insert(expected.end(), one_run.begin(), one_run.end());  // nested, inside the write
   expected.insert(expected.end(), one_run.begin(), one_run.end());  // the outer run goes on
-  EXPECT_EQ(fields.trace, expected);
+  EXPECT_EQ(fields.Trace(), expected);
   EXPECT_EQ(fields.Text("OG_BN"), "0");
   EXPECT_EQ(fields.Text("OG_R"), "0");
   EXPECT_EQ(fields.Text("OG_BN_G"), "1");
 }
 
 TEST(GravityChanged, FinalGravityLeavesTheReserveAlone) {
-  const ScopedDecimalSeparator separator('.');
   GravityFields fields;
   fields.Set("OG_R", "13");
   fields.Type("FG_BN", "", kFinalGravity);
@@ -82,7 +77,6 @@ TEST(GravityChanged, FinalGravityLeavesTheReserveAlone) {
 }
 
 TEST(GravityChanged, FailuresKeepTheDensityAndTheCopyMade) {
-  const ScopedDecimalSeparator separator('.');
   struct Row {
     const char* text;
     const char* message;
@@ -110,17 +104,17 @@ TEST(GravityChanged, FailuresKeepTheDensityAndTheCopyMade) {
 }
 
 TEST(GravityChanged, CommaSeparatorReadsAndShowsCommas) {
-  const ScopedDecimalSeparator separator(',');
   GravityFields fields;
+  fields.SetDecimalSeparator(',');
   fields.Type("OG_BN", "12,5", kOriginalGravity);
   EXPECT_EQ(fields.Text("OG_BN_G"), "1,05");
   EXPECT_THROW(fields.Type("OG_BN", "12.5", kOriginalGravity), EConvertError);
 }
 
 // One spin field, with every intermediate text kept.
-struct SpinFields : RecordingFields {
+struct SpinFields : MemoryFields {
   SpinFields(const SpinRange& spin_range, std::string_view start)
-      : RecordingFields(Texts{{std::string(spin_range.field), std::string(start)}}),
+      : MemoryFields(Texts{{std::string(spin_range.field), std::string(start)}}),
         range(spin_range) {}
   std::string Click(Step step) {
     StepField(*this, range, step);
@@ -130,7 +124,6 @@ struct SpinFields : RecordingFields {
 };
 
 TEST(StepField, RunsFromTheStartTextsToTheLimits) {
-  const ScopedDecimalSeparator separator('.');
   struct Row {
     const char* name;
     const SpinRange& range;
@@ -164,7 +157,6 @@ TEST(StepField, RunsFromTheStartTextsToTheLimits) {
 }
 
 TEST(StepField, VolumeHasNoUpperLimit) {
-  const ScopedDecimalSeparator separator('.');
   SpinFields fields(kVolumeRange, "99.9");
   EXPECT_EQ(fields.Click(Step::kUp), "100");
   fields.Set("vp_okno", "1e20");
@@ -172,7 +164,6 @@ TEST(StepField, VolumeHasNoUpperLimit) {
 }
 
 TEST(StepField, ConditionIsTestedOnTheValueReadBeforeTheStep) {
-  const ScopedDecimalSeparator separator('.');
   struct Row {
     const SpinRange& range;
     const char* start;
@@ -201,7 +192,6 @@ TEST(StepField, ConditionIsTestedOnTheValueReadBeforeTheStep) {
 }
 
 TEST(StepField, UnreadableTextRaisesAndStaysAsTyped) {
-  const ScopedDecimalSeparator separator('.');
   for (const char* text : {"", "abc", "2,5", "-", "1e400"}) {
     SpinFields fields(kCarbonationRange, text);
     EXPECT_THROW(fields.Click(Step::kUp), Exception) << text;
@@ -211,8 +201,8 @@ TEST(StepField, UnreadableTextRaisesAndStaysAsTyped) {
 }
 
 TEST(StepField, CommaSeparatorShowsAComma) {
-  const ScopedDecimalSeparator separator(',');
   SpinFields fields(kCarbonationRange, "2");
+  fields.SetDecimalSeparator(',');
   EXPECT_EQ(fields.Click(Step::kUp), "2,1");
   EXPECT_EQ(fields.Click(Step::kDown), "2");
   fields.Set("nb_okno", "2.1");

@@ -20,7 +20,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/decimal_separator.h"
 #include "core/errors.h"
 #include "core/extended_bits.h"
 #include "core/number_text.h"
@@ -218,7 +217,6 @@ TEST(NumberTextModel, ReadNumberAgreesWithTheStepByStepModel) {
   const std::uint64_t draws = 400'000 * Scale();
   for (std::uint64_t k = 0; k < draws && failures < 10; ++k) {
     const char separator = k % 2 == 0 ? '.' : ',';
-    const ScopedDecimalSeparator scoped(separator);
     const std::string text = drawer.Next(separator);
     const std::optional<long double> expected = ModelRead(text, separator);
     std::optional<ExtendedBits> read;
@@ -226,7 +224,7 @@ TEST(NumberTextModel, ReadNumberAgreesWithTheStepByStepModel) {
     bool overflow_at_store = false;
     try {
       read = ReadNumber(text, separator).Bits();
-      stored = ReadDouble(text);
+      stored = ReadDouble(text, separator);
     } catch (const EConvertError&) {
     } catch (const EOverflow&) {
       overflow_at_store = true;

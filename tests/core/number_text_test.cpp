@@ -90,22 +90,22 @@ const ReadRow kReadRows[] = {
 TEST(ReadNumber, ReadsTheTableUnderEachSeparator) {
   for (const ReadRow& row : kReadRows) {
     for (const char* s = row.separators; *s != '\0'; ++s) {
-      const ScopedDecimalSeparator separator(*s);
+      const char separator = *s;
       const std::string text = WithSeparator(row.text, *s);
       SCOPED_TRACE("text '" + text + "' with separator '" + *s + "'");
       switch (row.outcome) {
         case Outcome::kValue: {
-          const double value = ReadDouble(text);
+          const double value = ReadDouble(text, separator);
           EXPECT_EQ(value, row.value);
           EXPECT_EQ(std::signbit(value), std::signbit(row.value));
           break;
         }
         case Outcome::kConvertError:
-          EXPECT_THROW((void)ReadNumber(text), EConvertError);
+          EXPECT_THROW((void)ReadNumber(text, separator), EConvertError);
           break;
         case Outcome::kOverflowAtStore: {
-          const Extended read = ReadNumber(text);
-          EXPECT_THROW((void)StoreDouble(read), EOverflow);
+          const Extended read = ReadNumber(text, separator);
+          EXPECT_THROW((void)read.StoreDouble(), EOverflow);
           break;
         }
       }
@@ -128,10 +128,10 @@ TEST(ReadNumber, MessageRepeatsTheWholeTextUnchanged) {
                    "2' is not a valid floating point value",
                    41)},
   };
-  const ScopedDecimalSeparator separator('.');
+  constexpr char separator = '.';
   for (const auto& [text, message] : rows) {
     try {
-      (void)ReadNumber(text);
+      (void)ReadNumber(text, separator);
       ADD_FAILURE() << "read '" << text << "'";
     } catch (const Exception& error) {
       EXPECT_EQ(error.Message(), message);
@@ -140,28 +140,30 @@ TEST(ReadNumber, MessageRepeatsTheWholeTextUnchanged) {
 }
 
 TEST(ReadNumber, RoundsTwiceLikeEveryFieldRead) {
-  const ScopedDecimalSeparator separator('.');
+  constexpr char separator = '.';
   // 64 bits, then 53: one unit below the double nearest to the text.
-  EXPECT_EQ(ReadDouble("614.530462"), std::nextafter(614.530462, 0.0));
-  EXPECT_EQ(ShowNumber(Extended(ReadDouble("614.530462"))), "614.530462");
+  EXPECT_EQ(ReadDouble("614.530462", separator), std::nextafter(614.530462, 0.0));
+  EXPECT_EQ(ShowNumber(Extended(ReadDouble("614.530462", separator)), separator), "614.530462");
   // Up to 19 digits the mantissa is exact; from the 20th each step rounds.
-  EXPECT_EQ(ReadNumber("18446744073709551615"), Extended(std::uint64_t{18446744073709551615ULL}));
-  EXPECT_EQ(ReadNumber("9223372036854775807"), Extended(std::int64_t{9223372036854775807LL}));
+  EXPECT_EQ(ReadNumber("18446744073709551615", separator),
+            Extended(std::uint64_t{18446744073709551615ULL}));
+  EXPECT_EQ(ReadNumber("9223372036854775807", separator),
+            Extended(std::int64_t{9223372036854775807LL}));
   // 22 digits, rounded at each step: 324 below the text, where the value
   // nearest to it would lie 188 above (bits from an exact rational model).
-  EXPECT_EQ(ReadNumber("5453956968350827310916").Bits(),
+  EXPECT_EQ(ReadNumber("5453956968350827310916", separator).Bits(),
             (ExtendedBits{0x4047, 0x93D46DC334D0B737ULL}));
 }
 
 TEST(ReadNumber, LongTextsAreReadOrRefusedNeverMisread) {
-  const ScopedDecimalSeparator separator(',');
-  EXPECT_EQ(ReadDouble("1" + std::string(299, '0')), 1e299);
-  EXPECT_EQ(ReadDouble("0," + std::string(299, '0') + "1"), 1e-300);
+  constexpr char separator = ',';
+  EXPECT_EQ(ReadDouble("1" + std::string(299, '0'), separator), 1e299);
+  EXPECT_EQ(ReadDouble("0," + std::string(299, '0') + "1", separator), 1e-300);
   // Digits enough to overflow the mantissa itself.
-  EXPECT_THROW((void)ReadNumber(std::string(10'000, '9')), EConvertError);
+  EXPECT_THROW((void)ReadNumber(std::string(10'000, '9'), separator), EConvertError);
   // A fraction so long that the power of ten lies beyond the extended range.
-  EXPECT_THROW((void)ReadNumber("0," + std::string(6'000, '0') + "1"), EConvertError);
-  EXPECT_THROW((void)ReadNumber("0," + std::string(6'000, '0')), EConvertError);
+  EXPECT_THROW((void)ReadNumber("0," + std::string(6'000, '0') + "1", separator), EConvertError);
+  EXPECT_THROW((void)ReadNumber("0," + std::string(6'000, '0'), separator), EConvertError);
 }
 
 TEST(DecimalSeparator, FollowsTheLocaleSymbolByItsOnlyByte) {
@@ -169,17 +171,10 @@ TEST(DecimalSeparator, FollowsTheLocaleSymbolByItsOnlyByte) {
   EXPECT_EQ(SeparatorFromLocaleSymbol("."), '.');
   EXPECT_EQ(SeparatorFromLocaleSymbol(""), '.');
   EXPECT_EQ(SeparatorFromLocaleSymbol("\xD9\xAB"), '.');  // Arabic decimal separator, two bytes
-  const char before = DecimalSeparator();
-  {
-    const ScopedDecimalSeparator outer(',');
-    SetDecimalSeparatorFromLocaleSymbol(",");
-    EXPECT_EQ(ShowNumber(Extended(2.5)), "2,5");
-    // A text shown under the old symbol cannot be read after the change.
-    SetDecimalSeparatorFromLocaleSymbol(".");
-    EXPECT_THROW((void)ReadNumber("2,5"), EConvertError);
-    EXPECT_EQ(ReadDouble("2.5"), 2.5);
-  }
-  EXPECT_EQ(DecimalSeparator(), before);
+  EXPECT_EQ(ShowNumber(Extended(2.5), SeparatorFromLocaleSymbol(",")), "2,5");
+  // A text shown under the old symbol cannot be read after the change.
+  EXPECT_THROW((void)ReadNumber("2,5", SeparatorFromLocaleSymbol(".")), EConvertError);
+  EXPECT_EQ(ReadDouble("2.5", SeparatorFromLocaleSymbol(".")), 2.5);
 }
 
 struct RoundRow {
@@ -189,7 +184,7 @@ struct RoundRow {
 };
 
 TEST(RoundTo, RoundsTheStoredValueTiesToEven) {
-  const ScopedDecimalSeparator separator('.');
+  constexpr char separator = '.';
   const RoundRow rows[] = {
       {0.125, 2, "0.12"},      {0.375, 2, "0.38"},   {2.5, 0, "2"},         {3.5, 0, "4"},
       {-2.5, 0, "-2"},         {2.675, 2, "2.67"},   {12.345, 2, "12.35"},  {1.005, 2, "1"},
@@ -199,12 +194,13 @@ TEST(RoundTo, RoundsTheStoredValueTiesToEven) {
   };
   for (const RoundRow& row : rows) {
     SCOPED_TRACE(row.x);
-    const double x = ReadDouble(ShowNumber(Extended(row.x)));  // the double read from the text
+    const double x = ReadDouble(ShowNumber(Extended(row.x), separator),
+                                separator);  // the double read from the text
     if (row.shown == nullptr) {
       EXPECT_THROW((void)RoundTo(Extended(x), row.decimals), EInvalidOp);
     } else {
       const Extended rounded = RoundTo(Extended(x), row.decimals);
-      EXPECT_EQ(ShowNumber(rounded), row.shown);
+      EXPECT_EQ(ShowNumber(rounded, separator), row.shown);
       EXPECT_FALSE(rounded.IsNegative() && rounded.IsZero());
     }
   }
@@ -258,19 +254,18 @@ TEST(ShowNumber, WritesFifteenDigitsInThreeLayouts) {
       {4.699999999999999, "4.7"},
   };
   for (const char separator : {'.', ','}) {
-    const ScopedDecimalSeparator scoped(separator);
     for (const ShowRow& row : rows) {
       std::string expected = row.text;
       for (char& c : expected) {
         if (c == '.') c = separator;
       }
-      EXPECT_EQ(ShowNumber(Extended(row.value)), expected) << row.text;
+      EXPECT_EQ(ShowNumber(Extended(row.value), separator), expected) << row.text;
     }
   }
 }
 
 TEST(ShowNumber, PowersOfTenAndTheirNeighboursShowAsThePower) {
-  const ScopedDecimalSeparator separator('.');
+  constexpr char separator = '.';
   for (int k = -307; k <= 308; ++k) {
     std::string expected;
     if (k >= 15 || k <= -5) {
@@ -280,10 +275,11 @@ TEST(ShowNumber, PowersOfTenAndTheirNeighboursShowAsThePower) {
     } else {
       expected = "0." + std::string(static_cast<std::size_t>(-k - 1), '0') + "1";
     }
-    const double power = ReadDouble("1e" + std::to_string(k));
-    EXPECT_EQ(ShowNumber(Extended(power)), expected);
-    EXPECT_EQ(ShowNumber(Extended(std::nextafter(power, 0.0))), expected);
-    EXPECT_EQ(ShowNumber(Extended(std::nextafter(power, std::numeric_limits<double>::infinity()))),
+    const double power = ReadDouble("1e" + std::to_string(k), separator);
+    EXPECT_EQ(ShowNumber(Extended(power), separator), expected);
+    EXPECT_EQ(ShowNumber(Extended(std::nextafter(power, 0.0)), separator), expected);
+    EXPECT_EQ(ShowNumber(Extended(std::nextafter(power, std::numeric_limits<double>::infinity())),
+                         separator),
               expected);
   }
 }
@@ -291,16 +287,16 @@ TEST(ShowNumber, PowersOfTenAndTheirNeighboursShowAsThePower) {
 TEST(ShowNumber, ShownTextReadsBackToTheSameText) {
   // Seeded, so that a failure reproduces.
   std::mt19937_64 random(20261215);
-  const ScopedDecimalSeparator separator(',');
+  constexpr char separator = ',';
   const double largest_shown_readable = 1.79769313486231e308;
   for (int i = 0; i < 200'000; ++i) {
     const std::uint64_t bits = random();
     double value = 0;
     std::memcpy(&value, &bits, sizeof value);
     if (!std::isfinite(value) || std::fabs(value) > largest_shown_readable) continue;
-    const std::string text = ShowNumber(Extended(value));
-    const double back = ReadDouble(text);
-    ASSERT_EQ(ShowNumber(Extended(back)), text) << value;
+    const std::string text = ShowNumber(Extended(value), separator);
+    const double back = ReadDouble(text, separator);
+    ASSERT_EQ(ShowNumber(Extended(back), separator), text) << value;
     ASSERT_LE(std::fabs(back - value), std::fabs(value) * 1e-14) << text;
   }
 }

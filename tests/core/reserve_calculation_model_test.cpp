@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/decimal_separator.h"
 #include "core/errors.h"
 #include "core/formulas.h"
+#include "core/memory_fields.h"
 #include "core/number_text.h"
 #include "core/power_of_ten.h"
 #include "core/reserve_calculation.h"
@@ -27,34 +27,14 @@ namespace {
 
 using Inputs = std::map<std::string, std::string, std::less<>>;
 
-// Fields as texts; every call, and the error that ends a run, in order.
-class TracingFields final : public FieldAccess {
- public:
-  explicit TracingFields(Inputs texts) : texts_(std::move(texts)) {}
-
-  std::string ReadField(std::string_view control) override {
-    trace.push_back("read " + std::string(control));
-    return texts_.at(std::string(control));
-  }
-  void WriteField(std::string_view control, std::string_view text) override {
-    trace.push_back("write " + std::string(control) + " " + std::string(text));
-    texts_.at(std::string(control)) = std::string(text);
-  }
-  void ShowNotice(std::string_view text, std::string_view caption) override {
-    trace.push_back("notice " + std::string(caption) + " " + std::string(text));
-  }
-
-  std::vector<std::string> trace;
-
- private:
-  Inputs texts_;
-};
-
 // The steps as written, with nothing worked out ahead.
 void ModelCalculation(FieldAccess& fields) {
-  const auto read = [&](const char* control) { return ReadDouble(fields.ReadField(control)); };
+  const auto read = [&](const char* control) {
+    const std::string text = fields.ReadField(control);
+    return ReadDouble(text, fields.DecimalSeparator());
+  };
   const auto show = [&](const char* control, Extended value) {
-    fields.WriteField(control, ShowNumber(value));
+    fields.WriteField(control, ShowNumber(value, fields.DecimalSeparator()));
   };
   const auto rounded = [](double value, int decimals) {
     return RoundTo(Extended(value), decimals).StoreDouble();
@@ -73,7 +53,7 @@ void ModelCalculation(FieldAccess& fields) {
   const double attenuation = rounded(AttenuationDegree(og, residual), 1);
   show("RAtten", Extended(attenuation));
   if (fields.ReadField("OG_R").empty()) {
-    fields.WriteField("OG_R", std::string("0") + DecimalSeparator() + "001");
+    fields.WriteField("OG_R", std::string("0") + fields.DecimalSeparator() + "001");
   }
   const double reserve_gravity = read("OG_R");
   const double sugar_100g = rounded(SugarPer100g(attenuation, reserve_gravity), 1);
@@ -110,13 +90,16 @@ void ModelCalculation(FieldAccess& fields) {
 
 template <typename Calculation>
 std::vector<std::string> Trace(const Inputs& inputs, Calculation calculation) {
-  TracingFields fields(inputs);
+  MemoryFields fields(inputs);
+  std::string error_line;
   try {
     calculation(fields);
   } catch (const Exception& error) {
-    fields.trace.push_back("error " + error.Message());
+    error_line = "error " + error.Message();
   }
-  return fields.trace;
+  std::vector<std::string> trace = fields.Trace();
+  if (!error_line.empty()) trace.push_back(error_line);
+  return trace;
 }
 
 // Inputs around the regions the passes have: quick and slow convergence, no
@@ -175,7 +158,6 @@ std::string Ending(const std::vector<std::string>& trace) {
 }
 
 TEST(ReserveCalculationModel, EveryCallAndErrorAgreesWithTheStepByStepModel) {
-  const ScopedDecimalSeparator separator('.');
   const char* scale_text = std::getenv("SPEISE_MODEL_SCALE");
   const std::uint64_t scale =
       scale_text == nullptr || *scale_text == '\0' ? 1 : std::strtoull(scale_text, nullptr, 0);

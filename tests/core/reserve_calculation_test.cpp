@@ -10,39 +10,31 @@
 #include <string>
 #include <vector>
 
-#include "core/decimal_separator.h"
 #include "core/errors.h"
-#include "tests/core/recording_fields.h"
+#include "core/memory_fields.h"
+#include "tests/fixtures/worked_example.h"
 
 namespace speise {
 namespace {
 
 // The worked example's inputs, and stale texts in the result fields.
-struct ExampleFields : RecordingFields {
-  ExampleFields()
-      : RecordingFields({{"OG_BN", "12"},
-                         {"FG_BN", "3"},
-                         {"nb_okno", "2.5"},
-                         {"tp_okno", "20"},
-                         {"vp_okno", "20"},
-                         {"OG_R", "12"},
-                         {"vrdd_okno", "0"},
-                         {"mcdod_okno", "0"},
-                         {"RFG_BN", "old"},
-                         {"RAtten", "old"},
-                         {"RFG_R", "old"},
-                         {"ZCFw1L", "old"},
-                         {"ZC", "old"},
-                         {"ObRez", "old"},
-                         {"mr_okno", "old"},
-                         {"vps_okno", "old"}}) {}
+MemoryFields::Texts ExampleTexts() {
+  MemoryFields::Texts texts;
+  for (const auto& [field, text] : worked_example::kInputs) texts.emplace(field, text);
+  for (const auto& [field, text] : worked_example::kResults) texts.emplace(field, "old");
+  texts.insert_or_assign("mcdod_okno", "0");
+  return texts;
+}
+
+struct ExampleFields : MemoryFields {
+  ExampleFields() : MemoryFields(ExampleTexts()) {}
 };
 
 // The calls after the last write of ZC, for the end of a long run.
-std::vector<std::string> TraceAfterLastZC(const RecordingFields& fields) {
-  auto last = std::find_if(fields.trace.rbegin(), fields.trace.rend(),
+std::vector<std::string> TraceAfterLastZC(const MemoryFields& fields) {
+  auto last = std::find_if(fields.Trace().rbegin(), fields.Trace().rend(),
                            [](const std::string& line) { return line.rfind("write ZC ", 0) == 0; });
-  return {last.base() - 1, fields.trace.end()};
+  return {last.base() - 1, fields.Trace().end()};
 }
 
 const std::vector<std::string> kFiveReads = {"read OG_BN", "read FG_BN", "read nb_okno",
@@ -64,10 +56,9 @@ const std::string kRangeWarningLine =
     "pewne";
 
 TEST(ReserveCalculation, WorkedExampleCompletesWithTheFullTrace) {
-  const ScopedDecimalSeparator separator('.');
   ExampleFields fields;
   ReserveCalculation(fields);
-  EXPECT_EQ(fields.trace,
+  EXPECT_EQ(fields.Trace(),
             Concat(kFiveReads,
                    {"write RFG_BN 4.7", "write RAtten 60.8", "read OG_R", "read OG_R",
                     "write RFG_R 7.3", "write ZCFw1L 76.5", "write ZC 126.16", "write ZC 136.56",
@@ -75,18 +66,38 @@ TEST(ReserveCalculation, WorkedExampleCompletesWithTheFullTrace) {
                     "write vps_okno 21.8", "read vrdd_okno", "write mcdod_okno 137"}));
 }
 
-TEST(ReserveCalculation, WorkedExampleUnderACommaShowsCommas) {
-  const ScopedDecimalSeparator separator(',');
+TEST(ReserveCalculation, WorkedExampleUnderEitherSeparatorShowsItsResults) {
+  for (const char separator : {'.', ','}) {
+    SCOPED_TRACE(separator);
+    ExampleFields fields;
+    fields.SetDecimalSeparator(separator);
+    for (const auto& [field, text] : worked_example::kInputs) {
+      fields.Set(field, worked_example::WithSeparator(text, separator));
+    }
+    ReserveCalculation(fields);
+    for (const auto& [field, text] : worked_example::kResults) {
+      EXPECT_EQ(fields.Text(field), worked_example::WithSeparator(text, separator)) << field;
+    }
+  }
+}
+
+// The separator is asked for at each read and each show: a change of the
+// user's setting while a notice is open counts from the next number on.
+TEST(ReserveCalculation, SeparatorChangedBehindANoticeCountsFromTheNextNumber) {
   ExampleFields fields;
-  fields.Set("nb_okno", "2,5");
+  // Read after the notice, so only readable under the new separator.
+  fields.Set("OG_BN", "30").Set("OG_R", "12,5");
+  fields.OnNotice([](MemoryFields& f) { f.SetDecimalSeparator(','); });
   ReserveCalculation(fields);
-  EXPECT_EQ(fields.Text("RFG_BN"), "4,7");
-  EXPECT_EQ(fields.Text("RAtten"), "60,8");
-  EXPECT_EQ(fields.Text("ZCFw1L"), "76,5");
-  EXPECT_EQ(fields.Text("ZC"), "137,42");
-  EXPECT_EQ(fields.Text("ObRez"), "1,8");
-  EXPECT_EQ(fields.Text("vps_okno"), "21,8");
-  EXPECT_EQ(fields.Text("mcdod_okno"), "137");
+  EXPECT_EQ(fields.Trace()[5], kRangeWarningLine);
+  // 0.1978 * 30 - 0.10054 + 0.80946 * 3 = 8.26184, the first show after the notice.
+  EXPECT_EQ(fields.Text("RFG_BN"), "8,26");
+  // The default reserve gravity follows it too.
+  ExampleFields empty_reserve;
+  empty_reserve.Set("OG_BN", "30").Set("OG_R", "");
+  empty_reserve.OnNotice([](MemoryFields& f) { f.SetDecimalSeparator(','); });
+  ReserveCalculation(empty_reserve);
+  EXPECT_EQ(empty_reserve.Text("OG_R"), "0,001");
 }
 
 struct OutputsRow {
@@ -96,7 +107,6 @@ struct OutputsRow {
 };
 
 TEST(ReserveCalculation, CompletedRunsGiveTheirOutputs) {
-  const ScopedDecimalSeparator separator('.');
   const OutputsRow rows[] = {
       {"some reserve at hand", {{"vrdd_okno", "1"}}, {{"mcdod_okno", "61"}}},
       {"more reserve than needed", {{"vrdd_okno", "3"}}, {{"mcdod_okno", "0"}}},
@@ -138,7 +148,6 @@ TEST(ReserveCalculation, CompletedRunsGiveTheirOutputs) {
 }
 
 TEST(ReserveCalculation, PassCountsDecideConvergence) {
-  const ScopedDecimalSeparator separator('.');
   struct Row {
     const char* final_gravity;
     const char* level;
@@ -154,39 +163,35 @@ TEST(ReserveCalculation, PassCountsDecideConvergence) {
 }
 
 TEST(ReserveCalculation, GravityNoticeEndsTheRunAfterTheFiveReads) {
-  const ScopedDecimalSeparator separator('.');
   const std::pair<const char*, const char*> gravities[] = {
       {"0", "0"}, {"12", "12"}, {"12", "12.1"}};
   for (const auto& [og, fg] : gravities) {
     ExampleFields fields;
     fields.Set("OG_BN", og).Set("FG_BN", fg);
     ReserveCalculation(fields);
-    EXPECT_EQ(fields.trace, Concat(kFiveReads, {kGravityNoticeLine})) << og << " " << fg;
+    EXPECT_EQ(fields.Trace(), Concat(kFiveReads, {kGravityNoticeLine})) << og << " " << fg;
   }
 }
 
 TEST(ReserveCalculation, EarlyStopAfterTheResidualExtract) {
-  const ScopedDecimalSeparator separator('.');
   ExampleFields fields;
   fields.Set("OG_BN", "0").Set("FG_BN", "-1");
   ReserveCalculation(fields);
-  EXPECT_EQ(fields.trace, Concat(kFiveReads, {"write RFG_BN -0.91"}));
+  EXPECT_EQ(fields.Trace(), Concat(kFiveReads, {"write RFG_BN -0.91"}));
   EXPECT_EQ(fields.Text("RAtten"), "old");
 }
 
 TEST(ReserveCalculation, RangeWarningComesFirstAndTheRunGoesOn) {
-  const ScopedDecimalSeparator separator('.');
   ExampleFields fields;
   fields.Set("OG_BN", "25.1");
   ReserveCalculation(fields);
-  ASSERT_GT(fields.trace.size(), 6U);
-  EXPECT_EQ(fields.trace[5], kRangeWarningLine);
-  EXPECT_EQ(fields.trace[6], "write RFG_BN 7.29");
-  EXPECT_EQ(fields.trace.back().rfind("write mcdod_okno ", 0), 0U);
+  ASSERT_GT(fields.Trace().size(), 6U);
+  EXPECT_EQ(fields.Trace()[5], kRangeWarningLine);
+  EXPECT_EQ(fields.Trace()[6], "write RFG_BN 7.29");
+  EXPECT_EQ(fields.Trace().back().rfind("write mcdod_okno ", 0), 0U);
 }
 
 TEST(ReserveCalculation, ConvergenceNoticeOnPass201LeavesLaterOutputsUntouched) {
-  const ScopedDecimalSeparator separator('.');
   struct Row {
     const char* level;
     const char* last_zc;
@@ -208,20 +213,19 @@ TEST(ReserveCalculation, ConvergenceNoticeOnPass201LeavesLaterOutputsUntouched) 
 }
 
 TEST(ReserveCalculation, FastGrowingPassesEndInTheRoundingErrorOnPass83) {
-  const ScopedDecimalSeparator separator('.');
   ExampleFields fields;
   fields.Set("FG_BN", "11.5");
   EXPECT_THROW(ReserveCalculation(fields), EInvalidOp);
   EXPECT_EQ(fields.Text("ZCFw1L"), "4.2");
   EXPECT_EQ(fields.Count("write ZC "), 82);  // pass 83 fails before its write
-  EXPECT_EQ(fields.trace.back().rfind("write ZC ", 0), 0U);
+  EXPECT_EQ(fields.Trace().back().rfind("write ZC ", 0), 0U);
   EXPECT_EQ(fields.Count("notice"), 0);
 }
 
 TEST(ReserveCalculation, EmptyReserveGravityGetsAReadableDefault) {
   for (const char separator : {'.', ','}) {
-    const ScopedDecimalSeparator scoped(separator);
     ExampleFields fields;
+    fields.SetDecimalSeparator(separator);
     fields.Set("OG_R", "").Set("nb_okno", separator == '.' ? "2.5" : "2,5");
     ReserveCalculation(fields);
     const std::string minimal = std::string("0") + separator + "001";
@@ -240,7 +244,6 @@ struct UnreadableRow {
 };
 
 TEST(ReserveCalculation, UnreadableTextStopsAtItsReadKeepingEarlierWrites) {
-  const ScopedDecimalSeparator separator('.');
   const std::vector<std::string> before_reserve = {"write RFG_BN 4.7", "write RAtten 60.8"};
   const UnreadableRow rows[] = {
       {"OG_BN", {}},
@@ -267,17 +270,16 @@ TEST(ReserveCalculation, UnreadableTextStopsAtItsReadKeepingEarlierWrites) {
         EXPECT_EQ(error.what(), "'" + text + "' is not a valid floating point value");
       }
       std::vector<std::string> writes;
-      for (const std::string& line : fields.trace) {
+      for (const std::string& line : fields.Trace()) {
         if (line.rfind("write ", 0) == 0) writes.push_back(line);
       }
       EXPECT_EQ(writes, row.written);
-      EXPECT_EQ(fields.trace.back(), "read " + std::string(row.control));
+      EXPECT_EQ(fields.Trace().back(), "read " + std::string(row.control));
     }
   }
 }
 
 TEST(ReserveCalculation, ReadsComeBeforeTheChecks) {
-  const ScopedDecimalSeparator separator('.');
   ExampleFields unreadable;
   unreadable.Set("OG_BN", "0").Set("FG_BN", "0").Set("tp_okno", "abc");
   EXPECT_THROW(ReserveCalculation(unreadable), EConvertError);
@@ -295,11 +297,10 @@ TEST(ReserveCalculation, ReadsComeBeforeTheChecks) {
 }
 
 TEST(ReserveCalculation, HugeGravityWarnsThenFailsAtTheFirstRounding) {
-  const ScopedDecimalSeparator separator('.');
   ExampleFields fields;
   fields.Set("OG_BN", "1e18");
   EXPECT_THROW(ReserveCalculation(fields), EInvalidOp);
-  EXPECT_EQ(fields.trace, Concat(kFiveReads, {kRangeWarningLine}));
+  EXPECT_EQ(fields.Trace(), Concat(kFiveReads, {kRangeWarningLine}));
 }
 
 }  // namespace

@@ -9,10 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/decimal_separator.h"
 #include "core/errors.h"
+#include "core/memory_fields.h"
 #include "core/run_binding.h"
-#include "tests/core/recording_fields.h"
 
 namespace speise {
 namespace {
@@ -20,7 +19,7 @@ namespace {
 using behaviour::BindingOf;
 using behaviour::Event;
 
-RecordingFields::Texts StartTexts() {
+MemoryFields::Texts StartTexts() {
   return {{"OG_BN", "12"}, {"FG_BN", "3"},     {"OG_R", "0"},     {"OG_BN_G", ""},
           {"FG_BN_G", ""}, {"nb_okno", "2.5"}, {"tp_okno", "20"}, {"vp_okno", "20"}};
 }
@@ -33,7 +32,6 @@ struct HandlerRow {
 };
 
 TEST(WindowBehaviour, EachHandlerChangesTheFieldItsRowNames) {
-  const ScopedDecimalSeparator separator('.');
   const HandlerRow rows[] = {
       {"OG_BN", Event::kChange, "OG_BN_G", "1.048"},  // and the copy into OG_R
       {"FG_BN", Event::kChange, "FG_BN_G", "1.012"},
@@ -46,7 +44,7 @@ TEST(WindowBehaviour, EachHandlerChangesTheFieldItsRowNames) {
   };
   for (const HandlerRow& row : rows) {
     SCOPED_TRACE(std::string(row.control) + " " + std::string(behaviour::EventSuffix(row.event)));
-    RecordingFields fields(StartTexts());
+    MemoryFields fields(StartTexts());
     const std::size_t binding = BindingOf(row.control, row.event);
     ASSERT_NE(binding, behaviour::kNoBinding);
     EXPECT_TRUE(RunBinding(fields, binding));
@@ -61,13 +59,12 @@ TEST(WindowBehaviour, EachHandlerChangesTheFieldItsRowNames) {
 }
 
 TEST(WindowBehaviour, ObliczCalculatesAndKoniecIsLeftToTheFrontEnd) {
-  const ScopedDecimalSeparator separator('.');
-  RecordingFields fields(StartTexts());
+  MemoryFields fields(StartTexts());
   EXPECT_FALSE(RunBinding(fields, BindingOf("Button2", Event::kClick)));
-  EXPECT_TRUE(fields.trace.empty());
+  EXPECT_TRUE(fields.Trace().empty());
   // The calculation reads a field this fixture lacks: it did start.
   EXPECT_THROW(RunBinding(fields, BindingOf("Button1", Event::kClick)), std::out_of_range);
-  EXPECT_FALSE(fields.trace.empty());
+  EXPECT_FALSE(fields.Trace().empty());
 }
 
 TEST(WindowBehaviour, OnlyTheGravityFieldsRunAHandlerWhenWritten) {
@@ -93,7 +90,7 @@ TEST(EscapedErrors, OurOwnKeepTheirMessageAnythingElseGetsOnePolishLine) {
 }
 
 TEST(EscapedErrors, WhatWasWrittenBeforeStaysWritten) {
-  RecordingFields fields(StartTexts());
+  MemoryFields fields(StartTexts());
   const auto message = MessageOfEscapedError([&] {
     fields.WriteField("nb_okno", "3");
     throw std::logic_error("internal");

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   double stored = 0;
   try {
-    stored = speise::StoreDouble(value);
+    stored = value.StoreDouble();
   } catch (const speise::EOverflow&) {
     return 0;
   }
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(shown.size() <= speise::kShowNumberMaxLength);
   double again = 0;
   try {
-    again = speise::StoreDouble(speise::ReadNumber(shown, separator));
+    again = speise::ReadNumber(shown, separator).StoreDouble();
   } catch (const speise::EOverflow&) {
     // Only the few doubles that round up past the largest one to 15 digits.
     Check(stored > 1.797693134862315e308 || stored < -1.797693134862315e308);

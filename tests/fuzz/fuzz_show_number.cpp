@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(digits <= 15 + 4);  // 15 significant digits and up to "0.000"
   Check(text.back() != separator);
   try {
-    const double back = speise::StoreDouble(speise::ReadNumber(text, separator));
+    const double back = speise::ReadNumber(text, separator).StoreDouble();
     Check(speise::ShowNumber(speise::Extended(back), separator) == text);
     Check(std::fabs(back - value) <= std::fabs(value) * 1e-14);
   } catch (const speise::EOverflow&) {

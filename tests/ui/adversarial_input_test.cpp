@@ -67,15 +67,15 @@ QStringList ConvertErrorsFrom(const QString& text, qsizetype first_length) {
 
 // The worked example's results, in the order the calculation writes them,
 // and the texts those fields hold at start-up.
-const std::vector<const char*> kWorkedResults = {"4.7", "60.8", "7.3",  "76.5", "137.42",
-                                                 "1.8", "1882", "21.8", "137"};
 const std::vector<const char*> kStartResults = {"", "", "", "", "", "", "", "", "0"};
 
 // The first `written` results of the worked example, the rest as at start-up.
 QStringList ResultsWrittenUpTo(int written) {
   QStringList texts;
   for (std::size_t i = 0; i < form_test::kResultFields.size(); ++i) {
-    texts << (static_cast<int>(i) < written ? Shown(kWorkedResults[i]) : Shown(kStartResults[i]));
+    texts << (static_cast<int>(i) < written
+                  ? form_test::WorkedResults().at(static_cast<qsizetype>(i))
+                  : Shown(kStartResults[i]));
   }
   return texts;
 }
@@ -167,11 +167,11 @@ class AdversarialInputTest : public QObject {
     form_ = form_test::ShowActiveForm();
     QVERIFY(form_->isActiveWindow());
     BoxRecorder boxes;
-    SelectAllAndType(form_->Get<"OG_BN">(), QStringLiteral("12"));
-    SelectAllAndType(form_->Get<"FG_BN">(), QStringLiteral("3"));
-    SelectAllAndType(form_->Get<"nb_okno">(), Shown("2.5"));
+    SelectAllAndType(form_->Get<"OG_BN">(), form_test::WorkedInput("OG_BN"));
+    SelectAllAndType(form_->Get<"FG_BN">(), form_test::WorkedInput("FG_BN"));
+    SelectAllAndType(form_->Get<"nb_okno">(), form_test::WorkedInput("nb_okno"));
     QVERIFY(boxes.Seen().empty());
-    QCOMPARE(form_->Get<"OG_R">()->text(), QStringLiteral("12"));
+    QCOMPARE(form_->Get<"OG_R">()->text(), form_test::WorkedInput("OG_R"));
   }
 
   void cleanup() { form_.reset(); }

@@ -455,20 +455,19 @@ class FormTest : public QObject {
   }
 
   void obliczOnTheWorkedExample() {
-    SelectAllAndType(form_->Get<"OG_BN">(), QStringLiteral("12"));
-    SelectAllAndType(form_->Get<"FG_BN">(), QStringLiteral("3"));
-    SelectAllAndType(form_->Get<"nb_okno">(), Shown("2.5"));
+    SelectAllAndType(form_->Get<"OG_BN">(), form_test::WorkedInput("OG_BN"));
+    SelectAllAndType(form_->Get<"FG_BN">(), form_test::WorkedInput("FG_BN"));
+    SelectAllAndType(form_->Get<"nb_okno">(), form_test::WorkedInput("nb_okno"));
     BoxRecorder boxes;
     QTest::mouseClick(form_->Get<"Button1">(), Qt::LeftButton);
     QVERIFY(boxes.Seen().empty());
-    QCOMPARE(Results(), (QStringList{Shown("4.7"), Shown("60.8"), Shown("7.3"), Shown("76.5"),
-                                     Shown("137.42"), Shown("1.8"), "1882", Shown("21.8"), "137"}));
-    QCOMPARE(form_->Get<"OG_R">()->text(), QStringLiteral("12"));
+    QCOMPARE(Results(), form_test::WorkedResults());
+    QCOMPARE(form_->Get<"OG_R">()->text(), form_test::WorkedInput("OG_R"));
     // Clicked, the button has the focus: Enter runs the calculation again.
     QCOMPARE(QApplication::focusWidget(), form_->Get<"Button1">());
     form_->Get<"ZC">()->setText(QString());
     QTest::keyClick(form_->Get<"Button1">(), Qt::Key_Return);
-    QCOMPARE(form_->Get<"ZC">()->text(), Shown("137.42"));
+    QCOMPARE(form_->Get<"ZC">()->text(), form_test::WorkedResults().at(4));
   }
 
   void enterInAFieldPressesNoButton() {

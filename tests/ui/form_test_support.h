@@ -13,11 +13,13 @@
 #include <QtGlobal>
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/control_names.h"
 #include "core/decimal_separator.h"
 #include "core/extended.h"
+#include "tests/fixtures/worked_example.h"
 #include "ui/appearance.h"
 #include "ui/application_title.h"
 #include "ui/form1.h"
@@ -35,6 +37,21 @@ inline QString Shown(const char* text) {
   QString shown = QString::fromUtf8(text);
   shown.replace(u'.', QChar::fromLatin1(speise::DecimalSeparator()));
   return shown;
+}
+
+// The worked example's input text for a field, and its results in the order
+// the calculation writes them, as shown under the separator in force.
+inline QString WorkedInput(std::string_view field) {
+  for (const auto& [name, text] : worked_example::kInputs) {
+    if (name == field) return Shown(std::string(text).c_str());
+  }
+  return {};
+}
+inline QStringList WorkedResults() {
+  QStringList texts;
+  for (const auto& [name, text] : worked_example::kResults)
+    texts << Shown(std::string(text).c_str());
+  return texts;
 }
 
 inline QPoint UpArrow(const SpinButton& spin) { return spin.UpArrowRect().center() - QPoint(0, 1); }

@@ -51,6 +51,29 @@ TEST(FieldStoreErrors, OurOwnErrorsKeepTheirExactMessage) {
   EXPECT_EQ(store.Text(Field("OG_R")), "12x");  // copied before it was read
 }
 
+// The process-wide setting lives at the front end's edge; the store hands it
+// to the core at each call, so a change counts from the next number on.
+TEST(FieldStoreSeparator, FollowsTheSettingAtEachCallAndIsRestoredAfterAScope) {
+  const char before = speise::DecimalSeparator();
+  {
+    const ScopedDecimalSeparator outer(',');
+    FieldStore store;
+    SetDecimalSeparatorFromLocaleSymbol(",");
+    EXPECT_EQ(store.DecimalSeparator(), ',');
+    store.SetText(Field("OG_BN"), "12,5");
+    store.Run(behaviour::ChangeBindingOf("OG_BN"));
+    EXPECT_EQ(store.Text(Field("OG_BN_G")), "1,05");
+    // A text shown under the old symbol cannot be read after the change.
+    SetDecimalSeparatorFromLocaleSymbol(".");
+    EXPECT_EQ(store.DecimalSeparator(), '.');
+    store.Run(behaviour::ChangeBindingOf("OG_BN"));
+    ASSERT_FALSE(store.Events().empty());
+    EXPECT_EQ(store.Events().back().kind, EventKind::kError);
+    EXPECT_EQ(store.Events().back().text, "'12,5' is not a valid floating point value.");
+  }
+  EXPECT_EQ(speise::DecimalSeparator(), before);
+}
+
 }  // namespace
 }  // namespace speise::web
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/style_list.h"
 #include "tests/web/case_format.h"
 
 namespace {
@@ -225,6 +226,47 @@ std::string DensityCase(Random& random) {
   return line;
 }
 
+// The companion panel over a window's inputs, before or after "Oblicz", with
+// its own inputs as brewers type them or anything at all, a style from the
+// list or none, and one of its buttons pressed.
+std::string CompanionCase(Random& random) {
+  const std::string calc = CalculationCase(random);  // "calc S OG FG nb tp vp OG_R vrdd"
+  const char s = calc.at(5);
+  auto own = [&](std::int64_t low, std::int64_t high) {
+    if (random.OneIn(8)) return std::string();
+    if (random.OneIn(8)) return NumberText(random);
+    return Decimal(random, low, high, random.OneIn(30) ? (s == '.' ? ',' : '.') : s);
+  };
+  // A hydrometer's SG and the usual correction factor, as typed.
+  std::string gravity(1, '1');
+  gravity += s;
+  gravity += '0';
+  gravity += std::to_string(10 + random.Below(90));
+  std::string factor(1, '1');
+  factor += s;
+  factor += "04";
+  const std::string style =
+      random.OneIn(5) ? "-1" : std::to_string(random.Below(speise::kStyleCount + 2));
+  return Line({"companion", calc.substr(5, 1), style, random.OneIn(4) ? "0" : "1",
+               random.OneIn(2) ? "WriteOriginalClick" : "WriteFinalClick", calc.substr(7),
+               cases::Escape(own(10, 2000)), cases::Escape(own(-10, 50)),
+               cases::Escape(own(-10, 50)), cases::Escape(random.OneIn(3) ? own(0, 2) : gravity),
+               cases::Escape(own(0, 45)), cases::Escape(own(0, 20)),
+               cases::Escape(random.OneIn(2) ? factor : own(0, 2))});
+}
+
+// The worked example after "Oblicz", and before it, under both separators.
+std::string EdgeCompanion(char separator, bool calculated) {
+  std::string line = "companion ";
+  line += separator;
+  line += calculated ? " 0 1 WriteOriginalClick " : " 0 0 WriteOriginalClick ";
+  std::string texts = "12 3 2.5 20 20 12 0 \\e 20 4 1.048 \\e \\e 1.04";
+  for (char& c : texts) {
+    if (c == '.') c = separator;
+  }
+  return line + texts;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -255,5 +297,9 @@ int main(int argc, char** argv) {
   for (std::uint64_t i = 0; i < 20000 * scale; ++i) out << CalculationCase(random) << '\n';
   for (std::uint64_t i = 0; i < 2000 * scale; ++i) out << SpinCase(random) << '\n';
   for (std::uint64_t i = 0; i < 3000 * scale; ++i) out << DensityCase(random) << '\n';
+  for (const char s : {'.', ','}) {
+    for (const bool calculated : {true, false}) out << EdgeCompanion(s, calculated) << '\n';
+  }
+  for (std::uint64_t i = 0; i < 3000 * scale; ++i) out << CompanionCase(random) << '\n';
   return out ? 0 : 1;
 }

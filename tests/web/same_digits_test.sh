@@ -17,6 +17,7 @@ echo "seed $seed: $(grep -c . "$work/cases.txt") cases, $(grep -c . "$work/nativ
 
 # Both sides ran the cases, not an empty file: the worked example is there.
 grep -q '^W mcdod_okno 137$' "$work/native.txt" || { echo "the worked example is missing from the trace"; exit 1; }
+grep -q '^V Reserve500 1 41$' "$work/native.txt" || { echo "the companion's worked example is missing from the trace"; exit 1; }
 
 if ! cmp -s "$work/native.txt" "$work/wasm.txt"; then
   echo "WebAssembly and native traces differ (seed $seed):"

@@ -14,13 +14,16 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/companion_table.h"
 #include "core/decimal_separator.h"
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "tests/web/case_format.h"
+#include "web/companion_panel.h"
 #include "web/field_store.h"
 
 namespace {
@@ -51,11 +54,12 @@ std::string BitsOf(double value) {
 
 // The value's text, and its roundings to 0 to 3 decimals, or the errors.
 void ShowAndRound(std::ostream& out, Extended value) {
-  out << " show " << cases::Escape(speise::ShowNumber(value));
+  out << " show " << cases::Escape(speise::ShowNumber(value, speise::DecimalSeparator()));
   for (int decimals = 0; decimals <= 3; ++decimals) {
     try {
       const Extended rounded = speise::RoundTo(value, decimals);
-      out << " r" << decimals << " " << cases::Escape(speise::ShowNumber(rounded));
+      out << " r" << decimals << " "
+          << cases::Escape(speise::ShowNumber(rounded, speise::DecimalSeparator()));
     } catch (const speise::Exception& error) {
       out << " r" << decimals << " ! " << cases::Escape(error.Message());
     }
@@ -64,10 +68,10 @@ void ShowAndRound(std::ostream& out, Extended value) {
 
 void NumberCase(std::ostream& out, const std::string& text) {
   try {
-    const Extended read = speise::ReadNumber(text);
+    const Extended read = speise::ReadNumber(text, speise::DecimalSeparator());
     out << "read " << BitsOf(read);
     ShowAndRound(out, read);
-    const double stored = speise::StoreDouble(read);
+    const double stored = read.StoreDouble();
     out << " stored " << BitsOf(stored);
     ShowAndRound(out, Extended(stored));
   } catch (const speise::Exception& error) {
@@ -146,6 +150,56 @@ void DensityCase(std::ostream& out, const std::vector<std::string>& words) {
   }
 }
 
+// The panel's layout as the module gives it to the page, read back control
+// by control: name, enabled flag and text, for every control with a text or
+// a state to show.
+void WriteCompanionView(std::ostream& out, const std::string& layout) {
+  std::size_t at = 0;
+  for (const speise::companion::Control& control : speise::companion::kControls) {
+    const auto flags = static_cast<unsigned char>(layout.at(at));
+    std::size_t length = 0;
+    for (std::size_t byte = 0; byte < 4; ++byte) {
+      length |= std::size_t{static_cast<unsigned char>(layout.at(at + 1 + byte))} << (8 * byte);
+    }
+    const std::string text = layout.substr(at + 5, length);
+    at += 5 + length;
+    if (!text.empty() || control.kind == speise::companion::Kind::kButton) {
+      out << "V " << control.name << ' ' << static_cast<int>(flags) << ' ' << cases::Escape(text)
+          << '\n';
+    }
+  }
+  if (at != layout.size()) throw std::runtime_error("the companion layout has bytes left over");
+}
+
+// companion S STYLE CALCULATED BUTTON <seven window inputs> <seven own inputs>
+void CompanionCase(std::ostream& out, const std::vector<std::string>& words) {
+  static constexpr std::string_view kInputs[] = {"OG_BN",   "FG_BN", "nb_okno",  "tp_okno",
+                                                 "vp_okno", "OG_R",  "vrdd_okno"};
+  const char separator = words.at(1) == "," ? ',' : '.';
+  const int style_word = std::stoi(words.at(2));
+  const std::optional<std::size_t> style =
+      style_word >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(style_word))
+                      : std::nullopt;
+  FieldStore store;
+  for (std::size_t i = 0; i < std::size(kInputs); ++i) {
+    SetField(store, kInputs[i], cases::Unescape(words.at(5 + i)));
+  }
+  speise::web::CompanionPanel panel;
+  for (std::size_t i = 0; i < speise::companion::kInputMembers.size(); ++i) {
+    panel.SetInput(speise::companion::kInputMembers.at(i).control,
+                   cases::Unescape(words.at(5 + std::size(kInputs) + i)));
+  }
+  WriteCompanionView(out, panel.Lay(store, style, separator));
+  if (words.at(3) == "1") {
+    Run(out, store, HandlerOf("Button1", Event::kClick));
+    WriteCompanionView(out, panel.Lay(store, style, separator));
+  }
+  store.ClearEvents();
+  panel.Run(store, speise::web::CompanionHandlerNamed(words.at(4)).value(), separator);
+  WriteEvents(out, store);
+  WriteCompanionView(out, panel.Lay(store, style, separator));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +233,8 @@ int main(int argc, char** argv) {
         SpinCase(out, words);
       } else if (kind == "density") {
         DensityCase(out, words);
+      } else if (kind == "companion") {
+        CompanionCase(out, words);
       } else {
         std::cerr << "speise_trace_driver: line " << number << ": unknown case " << kind << '\n';
         return 2;

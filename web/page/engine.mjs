@@ -22,6 +22,44 @@ export class Engine {
     // What the module holds for each field; undefined until first handed over.
     this.held = new Array(count);
     this.handlers = new Map();
+    // The companion panel's controls, in the order its view comes in.
+    this.companionNames = [];
+    this.companionIndex = new Map();
+    for (let i = 0; i < module._speise_companion_control_count(); ++i) {
+      const name = this.#text(module._speise_companion_control_name(i), module._speise_companion_control_name_length(i));
+      this.companionNames.push(name);
+      this.companionIndex.set(name, i);
+    }
+    this.companionHeld = new Map();
+  }
+
+  // Hands over the text of one of the companion's own inputs.
+  setCompanionInput(name, text) {
+    const i = this.companionIndex.get(name);
+    if (i === undefined || this.companionHeld.get(name) === text) return;
+    this.module._speise_companion_set_input(i, this.#put(text));
+    this.companionHeld.set(name, text);
+  }
+
+  // The companion's view over the fields the module holds, with the style
+  // list's entry (-1: none): for each control by name, its text and whether
+  // it is enabled.
+  companionView(style) {
+    const m = this.module;
+    const length = m._speise_companion_compute(style) >>> 0;
+    const at = m._speise_companion_view() >>> 0;
+    const bytes = m.HEAPU8;
+    const view = new Map();
+    let p = at;
+    for (const name of this.companionNames) {
+      if (p + 5 > at + length) break;
+      const enabled = bytes[p] !== 0;
+      const textLength = (bytes[p + 1] | bytes[p + 2] << 8 | bytes[p + 3] << 16 | bytes[p + 4] << 24) >>> 0;
+      p += 5;
+      view.set(name, {text: this.#text(p, textLength), enabled});
+      p += textLength;
+    }
+    return view;
   }
 
   // The language's decimal symbol; the module keeps it only when it is one byte.
@@ -48,11 +86,13 @@ export class Engine {
     this.held[i] = text;
   }
 
-  // Runs the handler on the texts the module holds and returns its events:
+  // Runs the handler (the window's or the companion's) on the texts the
+  // module holds and returns its events:
   // {kind: 'write', field, text}, {kind: 'notice' | 'error', text, caption}.
   run(handlerName) {
     const m = this.module;
-    const length = m._speise_run(this.#handler(handlerName)) >>> 0;
+    const handler = this.#handler(handlerName);
+    const length = (handler.companion ? m._speise_companion_run(handler.id) : m._speise_run(handler.id)) >>> 0;
     const at = m._speise_events() >>> 0;
     const bytes = m.HEAPU8;
     const events = [];
@@ -75,14 +115,16 @@ export class Engine {
     return events;
   }
 
+  // A handler of the window's, or else of the companion's.
   #handler(name) {
-    let id = this.handlers.get(name);
-    if (id === undefined) {
-      id = this.module._speise_handler(this.#put(name));
-      if (id < 0) throw new Error(`no handler ${name}`);
-      this.handlers.set(name, id);
+    let handler = this.handlers.get(name);
+    if (handler === undefined) {
+      handler = {id: this.module._speise_handler(this.#put(name)), companion: false};
+      if (handler.id < 0) handler = {id: this.module._speise_companion_handler(this.#put(name)), companion: true};
+      if (handler.id < 0) throw new Error(`no handler ${name}`);
+      this.handlers.set(name, handler);
     }
-    return id;
+    return handler;
   }
 
   // Copies a text into the module's input buffer and gives its length in

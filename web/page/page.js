@@ -2,7 +2,9 @@
 // The window in the page: binds the generated controls to the core's
 // handlers, shows notices and error reports as modal dialogs, repeats a held
 // spin arrow, follows the browser's language for the decimal separator, and
-// keeps the page available offline.
+// keeps the page available offline. The page is usable before the module
+// is: what the user does meanwhile is kept and done, in order, once it is.
+import {CompanionPanel} from './companion.mjs';
 import {loadEngine} from './engine.mjs';
 
 const form = document.getElementById('Form1');
@@ -11,10 +13,16 @@ const FIRST_REPEAT_MS = Number(form.dataset.firstRepeatMs);
 const REPEAT_MS = Number(form.dataset.repeatMs);
 const status = document.getElementById('status');
 let engine = null;
+// Until the module is ready and has caught up, the user's actions wait here.
+let ready = false;
+let catchingUp = false;
+const pending = [];
 let ended = false;
 // Set while a handler's events are shown: a box is open, nothing else may run.
 let busy = false;
 const arrows = [];
+// The companion panel follows every field the handlers write.
+const companion = new CompanionPanel(document.getElementById('companion'), (handler) => run(handler));
 
 const field = (name) => document.getElementById(name);
 
@@ -84,8 +92,12 @@ async function showFrom(events, first) {
   busy = true;
   try {
     for (const event of events.slice(first)) {
-      if (event.kind === 'write') field(event.field).value = event.text;
-      else await showBox(event.text, event.caption, event.kind === 'error');
+      if (event.kind === 'write') {
+        field(event.field).value = event.text;
+        companion.refresh();
+      } else {
+        await showBox(event.text, event.caption, event.kind === 'error');
+      }
     }
   } finally {
     busy = false;
@@ -93,29 +105,68 @@ async function showFrom(events, first) {
 }
 
 // Runs a handler of the core on the fields as they are now. Nothing may run
-// while one of its boxes is open.
+// while one of its boxes is open. Gives a promise that settles once its
+// boxes are closed.
 function run(handlerName) {
-  if (busy || ended || !engine) return;
+  if (!ready && !catchingUp) {
+    whenReady(() => run(handlerName));
+    return Promise.resolve();
+  }
+  if (busy || ended) return Promise.resolve();
   const events = engine.run(handlerName);
   let shown = 0;
   for (; shown < events.length && events[shown].kind === 'write'; ++shown) {
     field(events[shown].field).value = events[shown].text;
   }
-  if (shown < events.length) showFrom(events, shown);
+  companion.refresh();
+  return shown < events.length ? showFrom(events, shown) : Promise.resolve();
+}
+
+// Does an action now, or once the module is ready if it is not yet.
+function whenReady(action) {
+  if (ready || catchingUp) action();
+  else pending.push(action);
+}
+
+// The module is ready: it takes the texts the page started with, then what
+// the user did meanwhile, a box at a time.
+async function catchUp() {
+  for (const name of engine.fieldNames) engine.setText(name, field(name).defaultValue);
+  catchingUp = true;
+  try {
+    while (pending.length > 0) await pending.shift()();
+  } finally {
+    catchingUp = false;
+  }
+  ready = true;
 }
 
 // Every text the user changes goes to the core as it changes; the gravity
 // fields' change handlers then run on it. A key that leaves the text as it
 // was changes nothing.
 function bindFields() {
-  for (const name of engine.fieldNames) engine.setText(name, field(name).value);
   form.addEventListener('input', (e) => {
     const input = e.target;
     if (!(input instanceof HTMLInputElement)) return;
-    const changed = engine.heldText(input.id) !== input.value;
-    engine.setText(input.id, input.value);
-    if (changed && input.dataset.change) run(input.dataset.change);
+    const text = input.value;
+    if (ready || catchingUp) {
+      changeText(input, text);
+      return;
+    }
+    // A text typed before the module was ready: the field shows it again as
+    // its handler runs, as it did when it was typed.
+    pending.push(() => {
+      input.value = text;
+      return changeText(input, text);
+    });
   });
+}
+
+function changeText(input, text) {
+  const changed = engine.heldText(input.id) !== text;
+  engine.setText(input.id, text);
+  if (!changed || !input.dataset.change) return Promise.resolve();
+  return run(input.dataset.change);
 }
 
 // One arrow of a spin button: a press steps once at the release, or, held,
@@ -206,17 +257,15 @@ function bindHandlers() {
   for (const button of form.querySelectorAll('button[data-click]')) {
     const handler = button.dataset.click;
     const ends = button.hasAttribute('data-ends');
-    button.addEventListener('click', () => (ends ? end() : run(handler)));
+    button.addEventListener('click', () => (ends ? whenReady(end) : run(handler)));
   }
   for (const spin of form.querySelectorAll('.spin[data-up-click]')) bindSpin(spin);
 }
 
 // Tab goes round the window's tab stops and comes back to the first, as in
-// the window; the tabindex attributes give the order.
+// the window; the markup is in the window's tab order.
 function tabStops() {
-  return [...form.querySelectorAll('[tabindex]')]
-    .filter((element) => element.tabIndex > 0)
-    .sort((a, b) => a.tabIndex - b.tabIndex);
+  return [...form.querySelectorAll('input, select, button')].filter((element) => element.tabIndex >= 0);
 }
 
 function bindTabCycle() {
@@ -238,6 +287,7 @@ function end() {
   ended = true;
   for (const arrow of arrows) arrow.cancel();
   form.inert = true;
+  companion.end();
   status.textContent = 'Program zakończył pracę. Możesz zamknąć tę kartę.';
   status.hidden = false;
   window.close();
@@ -248,17 +298,66 @@ function failToStart(error) {
   status.hidden = false;
 }
 
+// The module, compiled while it downloads where the browser can, off the
+// page's main thread; the page is drawn and takes input meanwhile.
+function loadModule() {
+  const wasm = document.querySelector('link[rel="preload"][as="fetch"]').href;
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports, receive) => {
+      const fetched = fetch(wasm, {credentials: 'same-origin'});
+      const compiled = WebAssembly.instantiateStreaming
+        ? WebAssembly.instantiateStreaming(fetched, imports)
+          // A host that does not send application/wasm: compile the bytes.
+          .catch(() => fetch(wasm).then((r) => r.arrayBuffer()).then((b) => WebAssembly.instantiate(b, imports)))
+        : fetched.then((r) => r.arrayBuffer()).then((b) => WebAssembly.instantiate(b, imports));
+      compiled.then((result) => receive(result.instance, result.module), reject);
+      return {};
+    };
+    loadEngine(globalThis.createSpeise, {instantiateWasm}).then(resolve, reject);
+  });
+}
+
+// Said once, on the first load of a new version of the page.
+function noteUpdate() {
+  const version = document.documentElement.dataset.version;
+  try {
+    const before = localStorage.getItem('speise-version');
+    if (before !== version) localStorage.setItem('speise-version', version);
+    if (before !== null && before !== version) {
+      status.textContent = 'Kalkulator został zaktualizowany do nowej wersji.';
+      status.hidden = false;
+    }
+  } catch {
+    // Without storage there is nothing to compare with.
+  }
+}
+
+// Lets the browser paint and take input before the next step of the start:
+// no step holds the main thread for long, even on a slow phone.
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
 async function start() {
-  engine = await loadEngine(globalThis.createSpeise);
-  readDecimalSymbol();
-  window.addEventListener('languagechange', readDecimalSymbol);
   bindFields();
   bindHandlers();
   bindTabCycle();
-  form.inert = false;
+  const loaded = loadModule();
+  await nextTask();
   const first = field(form.dataset.firstFocus);
-  first.focus();
-  first.select();
+  if (document.activeElement === document.body || document.activeElement === null) {
+    first.focus();
+    first.select();
+  }
+  engine = await loaded;
+  await nextTask();
+  readDecimalSymbol();
+  window.addEventListener('languagechange', readDecimalSymbol);
+  companion.attach(engine);
+  await nextTask();
+  await catchUp();
+  companion.refresh();
+  // The first use of the page's storage may wait for the disk: after the start.
+  await nextTask();
+  noteUpdate();
   document.documentElement.dataset.ready = 'true';
 }
 

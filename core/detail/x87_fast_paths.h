@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One pass of the reserve volume's iteration (step 17 of the calculation),
-// worked out ahead of time without a fault check per operation.
+// The x87 unit's fast paths, in raw long double: one pass of the reserve
+// volume's iteration worked out ahead of time without a fault check per
+// operation, and the quotient a short field text reads as.
 //
 // On the x87 unit a pass is a chain of dependent operations whose latency
 // would add to every pass's ShowNumber. The calculation therefore works out
@@ -14,13 +15,15 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
 #include "core/extended.h"
 #include "core/extended_bits.h"
+#include "core/power_of_ten.h"
 
-namespace speise {
+namespace speise::detail {
 
 // The working values a pass starts from and leaves.
 struct ReservePassState {
@@ -78,6 +81,14 @@ struct ReservePassAhead {
   return ahead;
 }
 
+// M / 10^k for M below 10^19 and 0 < k < 23, stored as a double: neither
+// the division nor the store can fault, so neither is tested.
+[[nodiscard]] inline double WholeOverPowerOfTen(std::uint64_t whole, std::int64_t k) {
+  const long double quotient =
+      static_cast<long double>(whole) / kExactPowersOfTen[static_cast<std::size_t>(k)].LongDouble();
+  return static_cast<double>(quotient);
+}
+
 #endif
 
-}  // namespace speise
+}  // namespace speise::detail

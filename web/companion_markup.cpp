@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/companion_markup.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/companion_table.h"
+
+namespace speise::web {
+namespace {
+
+namespace companion = speise::companion;
+using companion::Control;
+using companion::Kind;
+
+std::string Html(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+const Control& Named(std::string_view name) {
+  return companion::ControlAt(companion::IndexOf(name));
+}
+
+// The handlers a control's events run, from the companion's behaviour
+// table, as the page's script dispatches them.
+std::string Handlers(const Control& control) {
+  std::string out;
+  for (const companion::Binding& row : companion::kBindings) {
+    if (row.control != control.name) continue;
+    out += row.event == companion::Event::kChange ? " data-change=\"" : " data-click=\"";
+    out += std::string(row.handler) + '"';
+  }
+  return out;
+}
+
+// The inline message that belongs to an input, if any.
+const Control* MessageOf(const Control& input) {
+  for (const Control& control : companion::kControls) {
+    if (control.kind == Kind::kMessage && control.related == input.name) return &control;
+  }
+  return nullptr;
+}
+
+// A label that names the field after it on its row; units, headings and
+// row names are only text.
+bool NamesField(const Control& label) {
+  if (label.related.empty()) return false;
+  const Control& field = Named(label.related);
+  return (field.kind == Kind::kInput || field.kind == Kind::kOutput) &&
+         field.cell.row == label.cell.row && field.cell.column > label.cell.column;
+}
+
+// The last input in tab order: its Enter key says "done".
+std::string_view LastInput() {
+  std::string_view last;
+  for (const Control& control : companion::kControls) {
+    if (control.kind == Kind::kInput) last = control.name;
+  }
+  return last;
+}
+
+std::string Area(const companion::Cell& cell) {
+  return "grid-area:" + std::to_string(cell.row + 1) + '/' + std::to_string(cell.column + 1) +
+         "/span " + std::to_string(cell.row_span) + "/span " + std::to_string(cell.column_span);
+}
+
+class Writer {
+ public:
+  Writer(std::ostream& html, std::ostream& css) : html_(html), css_(css) {}
+
+  void Panel() {
+    html_ << R"(<section id="companion" aria-labelledby="companion-caption" aria-keyshortcuts="F2")"
+          << " data-style-list=\"" << companion::kStyleList << "\">\n"
+          << R"(<h2 id="companion-caption" class="cp-caption">)" << Html(companion::kForm.caption)
+          << "</h2>\n<div class=\"cp-body\">\n";
+    for (const Control& group : companion::kControls) {
+      if (group.kind == Kind::kGroup) Group(group);
+    }
+    html_ << "</div>\n</section>\n";
+  }
+
+ private:
+  void Group(const Control& group) {
+    html_ << R"(<fieldset id=")" << group.name << R"(" class="cp-group"><legend>)"
+          << Html(group.text) << "</legend>\n";
+    css_ << '#' << group.name << '{' << Area(group.cell) << "}\n";
+    // The table lists a group's children row by row.
+    std::vector<const Control*> row;
+    for (const Control& control : companion::kControls) {
+      if (control.parent != group.name) continue;
+      if (!row.empty() && row.front()->cell.row != control.cell.row) {
+        Row(row);
+        row.clear();
+      }
+      row.push_back(&control);
+    }
+    if (!row.empty()) Row(row);
+    html_ << "</fieldset>\n";
+  }
+
+  // A row of cells: on a wide screen its members stand in the group's grid;
+  // in the phone's column it wraps, and a row of a table (a heading or a
+  // bottle size first) keeps its cells side by side.
+  void Row(const std::vector<const Control*>& members) {
+    const Control& first = *members.front();
+    const bool cells = first.kind == Kind::kLabel && first.related.empty();
+    html_ << "  <div class=\"cp-row" << (cells ? " cp-cells" : "") << "\">\n";
+    for (const Control* member : members) {
+      html_ << "    ";
+      Element(*member);
+      css_ << '#' << member->name << '{' << Area(member->cell) << "}\n";
+    }
+    html_ << "  </div>\n";
+  }
+
+  void Element(const Control& control) {
+    const std::string id = "id=\"" + std::string(control.name) + "\"";
+    const std::string name = " aria-label=\"" + Html(control.accessible_name) + "\"";
+    switch (control.kind) {
+      case Kind::kLabel:
+        if (NamesField(control)) {
+          html_ << "<label " << id << R"( class="cp-label" for=")" << control.related << "\">"
+                << Html(control.text) << "</label>\n";
+        } else {
+          html_ << "<span " << id << R"( class="cp-label">)" << Html(control.text) << "</span>\n";
+        }
+        return;
+      case Kind::kInput: {
+        html_ << "<input " << id << R"( class="cp-input" type="text" value=")" << Html(control.text)
+              << R"(" inputmode="decimal" enterkeyhint=")"
+              << (control.name == LastInput() ? "done" : "next") << '"' << Handlers(control)
+              << R"( autocomplete="off" autocapitalize="off" spellcheck="false")" << name;
+        if (const Control* message = MessageOf(control)) {
+          html_ << " aria-describedby=\"" << message->name << '"';
+        }
+        html_ << ">\n";
+        return;
+      }
+      case Kind::kOutput:
+        html_ << "<input " << id << R"( class="cp-output" type="text" readonly)" << name << ">\n";
+        return;
+      case Kind::kMessage:
+        html_ << "<p " << id << R"( class="cp-message" aria-live="polite"></p>)" << '\n';
+        return;
+      case Kind::kStatus:
+        html_ << "<p " << id << R"( class="cp-status" aria-live="polite"></p>)" << '\n';
+        return;
+      case Kind::kWarning:
+        html_ << "<p " << id << R"( class="cp-warning" aria-live="polite"></p>)" << '\n';
+        return;
+      case Kind::kButton:
+        // Nothing to write until the view has a gravity for it.
+        html_ << "<button " << id << R"( class="cp-button" type="button" disabled)"
+              << Handlers(control) << name << '>' << Html(control.text) << "</button>\n";
+        return;
+      case Kind::kGroup:
+        return;
+    }
+  }
+
+  std::ostream& html_;
+  std::ostream& css_;
+};
+
+}  // namespace
+
+void WriteCompanion(std::ostream& html, std::ostream& css) {
+  css << "/* The companion's cells in its groups' grids. */\n";
+  Writer(html, css).Panel();
+}
+
+}  // namespace speise::web

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The companion panel in the page: its inputs go to the module as they are
+// typed, and every text the module's view gives is shown in the panel after
+// each change of its inputs, of the window's fields or of the style list.
+// Its buttons run as the window's handlers do, through the page's run().
+// F2 moves between the window and the panel, as between the two windows of
+// the desktop program; Tab goes round the panel's own stops.
+
+export class CompanionPanel {
+  // panel: the generated section; run: the page's runner of a handler by name.
+  constructor(panel, run) {
+    this.panel = panel;
+    this.run = run;
+    this.engine = null;
+    this.ended = false;
+    this.styleList = document.getElementById(panel.dataset.styleList);
+    this.inputs = [...panel.querySelectorAll('input.cp-input')];
+    this.lastInPanel = null;
+    this.lastOutside = null;
+    // An input whose change the table binds computes the view again.
+    panel.addEventListener('input', (e) => {
+      if (e.target instanceof HTMLInputElement && e.target.dataset.change) this.refresh();
+    });
+    for (const button of panel.querySelectorAll('button[data-click]')) {
+      button.addEventListener('click', () => {
+        if (!this.ended) this.run(button.dataset.click);
+      });
+    }
+    // The window's fields as the user types them; its own listener has run
+    // the field's handler by the time this one runs.
+    document.addEventListener('input', (e) => {
+      if (!panel.contains(e.target)) this.refresh();
+    });
+    this.styleList?.addEventListener('change', () => this.refresh());
+    // A new language may bring a new separator; the page reads it first.
+    window.addEventListener('languagechange', () => setTimeout(() => this.refresh(), 0));
+    document.addEventListener('focusin', (e) => {
+      if (panel.contains(e.target)) this.lastInPanel = e.target;
+      else if (e.target instanceof HTMLElement && e.target.closest('#Form1')) this.lastOutside = e.target;
+    });
+    document.addEventListener('keydown', (e) => this.#switchWindows(e));
+    panel.addEventListener('keydown', (e) => this.#cycleTabs(e));
+  }
+
+  // The module is ready: a start text shows the page's separator unless the
+  // user has typed over it, and the panel shows what the view gives.
+  attach(engine) {
+    this.engine = engine;
+    const separator = engine.decimalSeparator();
+    for (const input of this.inputs) {
+      if (input.value === input.defaultValue) input.value = input.defaultValue.replaceAll('.', separator);
+    }
+    this.refresh();
+  }
+
+  refresh() {
+    const engine = this.engine;
+    if (!engine || this.ended) return;
+    for (const input of this.inputs) engine.setCompanionInput(input.id, input.value);
+    const style = this.styleList ? this.styleList.selectedIndex : -1;
+    for (const [name, {text, enabled}] of engine.companionView(style)) {
+      const element = document.getElementById(name);
+      if (!element) continue;
+      if (element.classList.contains('cp-output')) {
+        if (element.value !== text) element.value = text;
+      } else if (element.tagName === 'P') {
+        if (element.textContent !== text) element.textContent = text;
+        if (element.classList.contains('cp-message')) {
+          const input = this.panel.querySelector(`[aria-describedby="${name}"]`);
+          if (input) input.toggleAttribute('aria-invalid', text !== '');
+        }
+      } else if (element instanceof HTMLButtonElement) {
+        element.disabled = !enabled;
+      }
+    }
+  }
+
+  // The program has ended: the panel takes no more input either.
+  end() {
+    this.ended = true;
+    this.panel.inert = true;
+  }
+
+  #stops() {
+    return [...this.panel.querySelectorAll('input, button')].filter((e) => e.tabIndex >= 0 && !e.disabled);
+  }
+
+  #switchWindows(e) {
+    if (e.key !== 'F2' || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || this.ended) return;
+    if (document.querySelector('dialog[open]')) return;
+    e.preventDefault();
+    let target;
+    if (this.panel.contains(document.activeElement)) {
+      target = this.lastOutside?.isConnected ? this.lastOutside : document.getElementById('Form1')?.querySelector('input');
+    } else {
+      target = this.lastInPanel?.isConnected && !this.lastInPanel.disabled ? this.lastInPanel : this.#stops()[0];
+    }
+    if (!target) return;
+    target.focus();
+    if (target instanceof HTMLInputElement) target.select();
+  }
+
+  // Tab goes round the panel's stops, as the window's go round the window.
+  #cycleTabs(e) {
+    if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
+    const stops = this.#stops();
+    const at = stops.indexOf(document.activeElement);
+    const next = e.shiftKey ? (at <= 0 ? stops.length - 1 : -1) : (at === stops.length - 1 ? 0 : -1);
+    if (next < 0) return;
+    e.preventDefault();
+    stops[next].focus();
+    if (stops[next] instanceof HTMLInputElement) stops[next].select();
+  }
+}
