@@ -266,7 +266,7 @@ void CompanionWindow::RunBinding(std::size_t binding) {
   // whatever goes wrong is reported by the classic window's one policy.
   const companion::Inputs inputs = OwnInputs();
   classic_.RunHandler([&inputs, &target](FieldAccess& fields) {
-    companion::WriteBack(fields, *target, inputs, DecimalSeparator());
+    companion::WriteBack(fields, *target, inputs, fields.DecimalSeparator());
   });
 }
 
@@ -286,8 +286,10 @@ void CompanionWindow::Recompute() {
   const int style = classic_.Get<"ComboBox1">()->currentIndex();
   const std::optional<std::size_t> style_index =
       style >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(style)) : std::nullopt;
-  ShowView(companion::ComputeView(fields, style_index, classic_.ResultsStand(), OwnInputs(),
-                                  DecimalSeparator()));
+  // The classic window's separator as it stands now, read at every recompute.
+  const char separator = fields.DecimalSeparator();
+  ShowView(
+      companion::ComputeView(fields, style_index, classic_.ResultsStand(), OwnInputs(), separator));
 }
 
 void CompanionWindow::ShowView(const companion::View& view) {
