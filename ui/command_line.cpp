@@ -44,11 +44,13 @@ constexpr std::string_view kHelpText =
     "Priming reserve calculator for home brewers: how much wort or sugar solution\n"
     "to add to green beer before bottling for a chosen carbonation, in one window.\n"
     "\n"
-    "The program has no options of its own besides these two; Qt's options such as\n"
+    "The program has no options of its own besides these three; Qt's options such as\n"
     "-display, -platform and -style are passed on to Qt, other arguments are ignored.\n"
     "\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n"
+    "  --companion  open the companion window (per bottle, sugar kinds, pressure,\n"
+    "               alcohol, gravity units) beside the calculator; F2 also opens it\n"
+    "  --help       print this help and exit\n"
+    "  --version    print the version and exit\n"
     "\n"
     "Exit status: 0 when the window is closed, 1 when no display can be opened.\n"
     "See speise(1) for the window, the decimal separator and the scale factor.\n";
@@ -63,6 +65,15 @@ CommandLineRequest ReadCommandLineRequest(std::span<const char* const> arguments
     if (TakesValue(QtOptionName(argument))) ++i;
   }
   return CommandLineRequest::kStart;
+}
+
+bool WantsCompanion(std::span<const char* const> arguments) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--companion") return true;
+    if (TakesValue(QtOptionName(argument))) ++i;
+  }
+  return false;
 }
 
 std::string_view HelpText() { return kHelpText; }

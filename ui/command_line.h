@@ -19,6 +19,10 @@ enum class CommandLineRequest { kStart, kHelp, kVersion };
 // options (as in "-title --help") is not an option of ours.
 [[nodiscard]] CommandLineRequest ReadCommandLineRequest(std::span<const char* const> arguments);
 
+// Whether "--companion" asks for the companion window beside the classic one
+// at start; as with the others, a value given to one of Qt's options is not it.
+[[nodiscard]] bool WantsCompanion(std::span<const char* const> arguments);
+
 [[nodiscard]] std::string_view HelpText();
 [[nodiscard]] std::string VersionText();
 

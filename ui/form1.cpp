@@ -3,12 +3,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -18,11 +22,14 @@
 #include <utility>
 
 #include "core/accessible_names.h"
+#include "core/companion_table.h"
+#include "core/control_names.h"
 #include "core/errors.h"
 #include "core/run_binding.h"
 #include "core/style_list.h"
 #include "core/window_behaviour.h"
 #include "ui/appearance.h"
+#include "ui/companion_window.h"
 #include "ui/form_fields.h"
 #include "ui/label_fit.h"
 #include "ui/locale_separator.h"
@@ -45,6 +52,15 @@ namespace behaviour = speise::behaviour;
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The fields the results of "Oblicz" that the companion reads come from: a
+// change of any of them leaves those results standing for other data.
+constexpr std::array<std::string_view, 6> kResultSources{
+    speise::controls::OG_BN,   speise::controls::FG_BN,   speise::controls::OG_R,
+    speise::controls::nb_okno, speise::controls::tp_okno, speise::controls::vp_okno};
+
+// The key that switches between the classic window and the companion.
+constexpr Qt::Key kCompanionKey = Qt::Key_F2;
 
 // The system colours of the classic window, as palette roles.
 QPalette::ColorRole RoleOf(window::Colour colour) {
@@ -156,6 +172,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   SetTabOrder();
   // Connected only now, so that the start texts run no handler.
   ConnectHandlers();
+  ConnectCompanionOpeners();
 
   placed_ = PlaceOnScreen();
   move(placed_.topLeft());
@@ -221,6 +238,59 @@ void TForm1::ConnectHandlers() {
   }
 }
 
+TForm1::~TForm1() = default;
+
+// F2 and an item at the end of every field's context menu open the
+// companion. Neither adds a widget to the window: the shortcut is no widget,
+// and the menu is Qt's own, made when it is asked for.
+void TForm1::ConnectCompanionOpeners() {
+  auto* shortcut = new QShortcut(QKeySequence(kCompanionKey), this);
+  shortcut->setContext(Qt::WindowShortcut);
+  connect(shortcut, &QShortcut::activated, this, [this] { OpenCompanion(); });
+  for (const auto& [name, field] : fields_) field->installEventFilter(this);
+  for (std::string_view name : kResultSources) {
+    connect(Field(name), &QLineEdit::textChanged, this, [this] {
+      if (!Calculating()) results_stand_ = false;
+    });
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ContextMenu) return QScrollArea::eventFilter(watched, event);
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field == nullptr) return QScrollArea::eventFilter(watched, event);
+  // Qt's standard menu, untouched, then the companion below a separator.
+  QMenu* menu = field->createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  QAction* open = menu->addAction(FromUtf8(companion::kForm.caption) + u'\t' +
+                                  QKeySequence(kCompanionKey).toString(QKeySequence::NativeText));
+  open->setObjectName(QStringLiteral("OpenCompanion"));
+  connect(open, &QAction::triggered, this, [this] { OpenCompanion(); });
+  menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+  return true;
+}
+
+CompanionWindow& TForm1::OpenCompanion(bool activate) {
+  if (!companion_) {
+    companion_ = std::make_unique<CompanionWindow>(*this);
+    const QScreen* screen = this->screen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    const QRect outer = isVisible() ? frameGeometry() : QRect(pos(), size());
+    companion_->move(PlaceBeside(outer, companion_->sizeHint(), available).topLeft());
+  }
+  CompanionWindow& companion = *companion_;
+  if (!activate) companion.setAttribute(Qt::WA_ShowWithoutActivating, true);
+  companion.show();
+  companion.setAttribute(Qt::WA_ShowWithoutActivating, false);
+  companion.setWindowState(companion.windowState() & ~Qt::WindowMinimized);
+  if (activate) {
+    companion.raise();
+    companion.activateWindow();
+  }
+  return companion;
+}
+
 QLineEdit* TForm1::Field(std::string_view control) const {
   for (const auto& [name, field] : fields_) {
     if (name == control) return field;
@@ -228,19 +298,31 @@ QLineEdit* TForm1::Field(std::string_view control) const {
   return nullptr;
 }
 
-void TForm1::RunHandler(const std::function<void(FieldAccess&)>& handler) {
+bool TForm1::RunHandler(const std::function<void(FieldAccess&)>& handler) {
   FormFields fields(*this);
   const std::optional<std::string> message =
       MessageOfEscapedError([&handler, &fields] { handler(fields); });
   if (message) ReportError(this, *message);
+  return !message;
 }
 
 void TForm1::RunBinding(std::size_t binding) {
-  if (behaviour::kBindings.at(binding).action == behaviour::Action::kEnd) {
+  const behaviour::Action action = behaviour::kBindings.at(binding).action;
+  if (action == behaviour::Action::kEnd) {
     QCoreApplication::exit(0);
     return;
   }
-  RunHandler([binding](FieldAccess& fields) { speise::RunBinding(fields, binding); });
+  const auto run = [binding](FieldAccess& fields) { speise::RunBinding(fields, binding); };
+  if (action != behaviour::Action::kCalculate) {
+    RunHandler(run);
+    return;
+  }
+  const int notices_before = notices_;
+  ++calculating_;
+  const bool escaped = !RunHandler(run);
+  --calculating_;
+  results_stand_ = !escaped && notices_ == notices_before;
+  emit CalculationEnded(results_stand_);
 }
 
 bool TForm1::event(QEvent* event) {

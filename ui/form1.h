@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -24,6 +25,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace speise {
+class CompanionWindow;
 class SpinButton;
 
 // The widget each kind of control of the window table is made as, in the
@@ -43,6 +45,9 @@ class TForm1 : public QScrollArea {
                                     speise::window::kForm.outer_height};
 
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
 
   // The edit field with this control name, or nullptr.
   [[nodiscard]] QLineEdit* Field(std::string_view control) const;
@@ -62,13 +67,36 @@ class TForm1 : public QScrollArea {
 
   // Runs a handler under the window's error policy: anything that escapes it
   // is reported in a box and the program goes on; every field keeps its text.
-  void RunHandler(const std::function<void(FieldAccess&)>& handler);
+  // False when something escaped.
+  bool RunHandler(const std::function<void(FieldAccess&)>& handler);
 
   // Runs the handler at this place of the behaviour table, as its event does.
   void RunBinding(std::size_t binding);
 
+  // Counts a notice box shown by a handler, so that a calculation knows
+  // whether it ended cleanly.
+  void NoticeShown() { ++notices_; }
+
+  // True while "Oblicz" runs: its fields change many times on the way.
+  [[nodiscard]] bool Calculating() const { return calculating_ > 0; }
+  // True after an "Oblicz" that ended with no notice and no error, until the
+  // next change of a field its results come from.
+  [[nodiscard]] bool ResultsStand() const { return results_stand_; }
+
+  // The companion window, made on its first opening; it has no Qt parent,
+  // so nothing of it is among this window's children. Shows, raises and
+  // (when asked) activates it.
+  CompanionWindow& OpenCompanion(bool activate = true);
+  // The companion, or nullptr before its first opening.
+  [[nodiscard]] CompanionWindow* Companion() const { return companion_.get(); }
+
+ signals:
+  // After every run of "Oblicz": clean when it showed no notice and no error.
+  void CalculationEnded(bool clean);
+
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -77,6 +105,7 @@ class TForm1 : public QScrollArea {
   void BuildControls(QWidget* client);
   void SetTabOrder();
   void ConnectHandlers();
+  void ConnectCompanionOpeners();
   void KeepOuterSizeOnceFramed();
   [[nodiscard]] QRect PlaceOnScreen() const;
 
@@ -88,6 +117,10 @@ class TForm1 : public QScrollArea {
   QMargins frame_;
   // The outer rectangle the window was given on its screen.
   QRect placed_;
+  int notices_ = 0;
+  int calculating_ = 0;
+  bool results_stand_ = false;
+  std::unique_ptr<CompanionWindow> companion_;
 };
 
 }  // namespace speise

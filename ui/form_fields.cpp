@@ -37,6 +37,7 @@ void FormFields::WriteField(std::string_view control, std::string_view text) {
 }
 
 void FormFields::ShowNotice(std::string_view text, std::string_view caption) {
+  form_.NoticeShown();
   ShowNoticeBox(&form_, FromUtf8(text), FromUtf8(caption));
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the command line, the application object, the decimal
 // separator, Qt's own texts in the user's language and the window font, then
-// Form1 and the message loop.
+// Form1 (with its companion when asked for) and the message loop.
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -28,6 +28,8 @@ int Run(int argc, char* argv[]) {
   SetUpArithmetic();
   if (const std::optional<int> exit_code = AnswerCommandLine(argc, argv)) return *exit_code;
   CatchMissingDisplay(argc, argv);
+  const char* const* arguments = argv;
+  const bool companion = WantsCompanion({arguments, static_cast<std::size_t>(argc)});
   // The desktop entry's id: Wayland's app_id and X11's desktop file hint.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.speise"));
   // The layout's pixels are logical pixels: on a scaled desktop the window keeps its size on the
@@ -44,6 +46,8 @@ int Run(int argc, char* argv[]) {
 
   TForm1 Form1;
   Form1.show();
+  // Beside the calculator, which keeps the focus: the brewer types there first.
+  if (companion) Form1.OpenCompanion(false);
   return QApplication::exec();
 }
 

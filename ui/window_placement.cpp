@@ -27,4 +27,16 @@ QRect PlaceWindow(const QRect& wanted, const QRect& available) {
   return {x.start, y.start, x.length, y.length};
 }
 
+QRect PlaceBeside(const QRect& first, const QSize& size, const QRect& available) {
+  const QRect right(QPoint(first.right() + 1, first.top()), size);
+  const QRect left(QPoint(first.left() - size.width(), first.top()), size);
+  if (available.isEmpty()) return right;
+  const bool right_fits = right.right() <= available.right();
+  const bool left_fits = left.left() >= available.left();
+  // With room on neither side, the side with more room covers less of the first.
+  const bool to_the_left = !right_fits && (left_fits || first.left() - available.left() >
+                                                            available.right() - first.right());
+  return PlaceWindow(to_the_left ? left : right, available);
+}
+
 }  // namespace speise

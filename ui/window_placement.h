@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 namespace speise {
 
@@ -12,5 +13,11 @@ namespace speise {
 // else moved the least distance that brings it inside; and where it is wider or
 // taller than the area, put at that edge of the area and cut to its size.
 [[nodiscard]] QRect PlaceWindow(const QRect& wanted, const QRect& available);
+
+// A second window of this size beside the first, whose outer rectangle is
+// given, top edges level: to its right where the area has room there, else to
+// its left, else over the first as little as the area allows; always placed
+// by PlaceWindow.
+[[nodiscard]] QRect PlaceBeside(const QRect& first, const QSize& size, const QRect& available);
 
 }  // namespace speise

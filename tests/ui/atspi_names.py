@@ -1,7 +1,14 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads the window's accessible tree over AT-SPI, from outside the process,
-and checks what a screen reader would announce for the fields and arrows."""
+"""Reads the windows' accessible trees over AT-SPI, from outside the process,
+and checks what a screen reader would announce for the fields and arrows.
+
+  atspi_names.py [--save-classic FILE]     the classic window alone
+  atspi_names.py --companion --classic-as FILE
+                                           the companion too, and the classic
+                                           window's tree as saved before
+"""
+import argparse
 import sys
 import time
 
@@ -17,42 +24,99 @@ EXPECTED = {
     "Oblicz": "push button",
 }
 
+COMPANION_TITLE = "Dodatkowe obliczenia"
+COMPANION_EXPECTED = {
+    "Pojemność własnej butelki, ml": "text",
+    "Rezerwa na butelkę 500 ml, ml": "text",
+    "Dekstroza jednowodna do samego piwa, g": "text",
+    "Temperatura kega, °C": "text",
+    "Ciśnienie w butelce, bar": "text",
+    "Alkohol po refermentacji, % obj.": "text",
+    "Gęstość względna SG": "text",
+    "Współczynnik korekcji brzeczki WCF": "text",
+    "Wpisz wynik jako gęstość brzeczki nastawnej w oknie głównym": "push button",
+    "Wpisz wynik jako gęstość końcową w oknie głównym": "push button",
+}
+# Its own inputs and outputs, each named from its table.
+COMPANION_FIELDS = 32
 
-def walk(node, found):
+
+def walk(node, found, lines, depth=0):
     try:
         found.setdefault(node.name, set()).add(node.getRoleName())
+        lines.append(f"{depth} {node.getRoleName()} {node.name}")
         for child in node:
             if child is not None:
-                walk(child, found)
+                walk(child, found, lines, depth + 1)
     except Exception:  # a node that vanished while being read
         pass
 
 
-def main():
+def frames(titles):
+    """The frames with these titles once all are on the bus, by title."""
     deadline = time.time() + 20
     while time.time() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
+        seen = {}
+        for app in pyatspi.Registry.getDesktop(0):
             if app is None:
                 continue
             for frame in app:
-                if frame is not None and frame.name == TITLE:
-                    found = {}
-                    walk(frame, found)
-                    missing = [f"{name!r} as {role}" for name, role in EXPECTED.items()
-                               if role not in found.get(name, set())]
-                    fields = [n for n, roles in found.items() if "text" in roles and n]
-                    if missing:
-                        print("FAIL: not announced:", ", ".join(missing))
-                        return 1
-                    if len(fields) < 18:
-                        print(f"FAIL: only {len(fields)} named fields: {fields}")
-                        return 1
-                    print(f"AT-SPI: {len(fields)} named fields, arrows and buttons as expected")
-                    return 0
+                if frame is not None and frame.name in titles:
+                    seen[frame.name] = frame
+        if len(seen) == len(titles):
+            time.sleep(0.5)  # let the last children register
+            return seen
         time.sleep(0.3)
-    print("FAIL: the window never appeared on the accessibility bus")
-    return 1
+    return None
+
+
+def check(frame, expected, least_fields, what):
+    found, lines = {}, []
+    walk(frame, found, lines)
+    missing = [f"{name!r} as {role}" for name, role in expected.items()
+               if role not in found.get(name, set())]
+    fields = [n for n, roles in found.items() if "text" in roles and n]
+    if missing:
+        print(f"FAIL: {what}: not announced:", ", ".join(missing))
+        return None
+    if len(fields) < least_fields:
+        print(f"FAIL: {what}: only {len(fields)} named fields: {fields}")
+        return None
+    print(f"AT-SPI: {what}: {len(fields)} named fields, buttons as expected")
+    return lines
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--save-classic")
+    parser.add_argument("--companion", action="store_true")
+    parser.add_argument("--classic-as")
+    options = parser.parse_args()
+    titles = [TITLE] + ([COMPANION_TITLE] if options.companion else [])
+    found = frames(titles)
+    if found is None:
+        print("FAIL: the windows never appeared on the accessibility bus")
+        return 1
+    classic = check(found[TITLE], EXPECTED, 18, "classic window")
+    if classic is None:
+        return 1
+    if options.save_classic:
+        with open(options.save_classic, "w", encoding="utf-8") as out:
+            out.write("\n".join(classic) + "\n")
+    if options.companion:
+        if check(found[COMPANION_TITLE], COMPANION_EXPECTED, COMPANION_FIELDS,
+                 "companion") is None:
+            return 1
+    if options.classic_as:
+        with open(options.classic_as, encoding="utf-8") as saved:
+            before = saved.read().splitlines()
+        if classic != before:
+            changed = [line for line in classic if line not in before]
+            gone = [line for line in before if line not in classic]
+            print(f"FAIL: the classic window's tree changed: new {changed}, gone {gone}")
+            return 1
+        print(f"AT-SPI: the classic window's tree is the same, {len(classic)} nodes")
+    return 0
 
 
 sys.exit(main())

@@ -49,6 +49,7 @@ expect() {
 run -- --help
 expect "--help" 0 "Usage: speise [Qt options]" ""
 grep -q -- '--version' "$out" || fail "--help does not mention --version"
+grep -q -- '--companion' "$out" || fail "--help does not mention --companion"
 
 run -- --version
 expect "--version" 0 "speise $version" ""
@@ -92,5 +93,12 @@ status=$?
   fail "-platform offscreen among other arguments: exit code $status, expected 124 (still running)"
 grep -q Usage "$out" && fail "the value of -title was taken for --help"
 echo "done: Qt's options and other arguments"
+
+# --companion opens the companion beside the window; the program runs on.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$binary" --companion \
+  -platform offscreen >"$out" 2>/dev/null
+status=$?
+[[ $status -eq 124 ]] || fail "--companion: exit code $status, expected 124 (still running)"
+echo "done: --companion"
 
 exit $((failures > 0))

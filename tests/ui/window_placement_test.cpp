@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window goes on screens of every size: exactly at 247,115 where
 // it fits, moved where it would stick out, shrunk only where moving is not
-// enough.
+// enough; and where the companion goes beside it.
 #include "ui/window_placement.h"
 
 #include <QTest>
@@ -41,6 +41,33 @@ class WindowPlacementTest : public QObject {
     QFETCH(QRect, available);
     QFETCH(QRect, placed);
     const QRect got = PlaceWindow(QRect(TForm1::kPosition, TForm1::kOuterSize), available);
+    QCOMPARE(got, placed);
+    if (!available.isEmpty()) QVERIFY(available.contains(got));
+  }
+
+  void companionBeside_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+    const QSize size(709, 528);
+    QTest::newRow("1920x1080: to the right, tops level")
+        << QRect(0, 0, 1920, 1080) << QRect(QPoint(986, 115), size);
+    QTest::newRow("exactly room on the right")
+        << QRect(0, 0, 986 + 709, 1080) << QRect(QPoint(986, 115), size);
+    // 247 px on the left, 294 on the right: over the classic window from the right.
+    QTest::newRow("1280x1024: no room, from the right edge")
+        << QRect(0, 0, 1280, 1024) << QRect(QPoint(571, 115), size);
+    QTest::newRow("a screen to the left of the classic window")
+        << QRect(-1000, 0, 1986, 1080) << QRect(QPoint(-462, 115), size);
+    QTest::newRow("short screen: moved up to fit")
+        << QRect(0, 0, 1920, 600) << QRect(QPoint(986, 72), size);
+    QTest::newRow("no screen size known") << QRect() << QRect(QPoint(986, 115), size);
+  }
+
+  void companionBeside() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+    const QRect classic(TForm1::kPosition, TForm1::kOuterSize);
+    const QRect got = PlaceBeside(classic, QSize(709, 528), available);
     QCOMPARE(got, placed);
     if (!available.isEmpty()) QVERIFY(available.contains(got));
   }

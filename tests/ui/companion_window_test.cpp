@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The companion window driven through the real widgets of both windows: F2
+// and the fields' context menu open it, it follows "Oblicz" and the classic
+// fields live, it waits for results after a run that ended in a notice or an
+// error, its button writes a gravity back as typing would, and a bad entry of
+// its own shows a message beside it, never a box. Runs once per locale;
+// expected numbers are written with "." and shown with the locale's separator.
+#include "ui/companion_window.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <string_view>
+
+#include "core/companion_table.h"
+#include "core/companion_view.h"
+#include "core/decimal_separator.h"
+#include "tests/ui/box_recorder.h"
+#include "tests/ui/form_test_support.h"
+#include "ui/form1.h"
+
+namespace speise {
+
+namespace {
+
+using form_test::Shown;
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+class CompanionWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form_;
+
+  CompanionWindow& Companion() {
+    if (form_->Companion() == nullptr) {
+      form_->OpenCompanion();
+      if (!QTest::qWaitForWindowActive(form_->Companion())) qWarning("the companion is not active");
+    }
+    return *form_->Companion();
+  }
+  QLineEdit* Own(const char* name) {
+    return Companion().findChild<QLineEdit*>(QString::fromLatin1(name));
+  }
+  QString Text(const char* name) { return Own(name)->text(); }
+  QLabel* Line(const char* name) {
+    return Companion().findChild<QLabel*>(QString::fromLatin1(name));
+  }
+  QPushButton* Button(const char* name) {
+    return Companion().findChild<QPushButton*>(QString::fromLatin1(name));
+  }
+
+  static void SelectAllAndType(QLineEdit* edit, const QString& keys) {
+    edit->setFocus();
+    edit->selectAll();
+    if (keys.isEmpty()) {
+      QTest::keyClick(edit, Qt::Key_Delete);
+    } else {
+      QTest::keyClicks(edit, keys);
+    }
+  }
+
+  void TypeWorkedExample() {
+    SelectAllAndType(form_->Get<"OG_BN">(), QStringLiteral("12"));
+    SelectAllAndType(form_->Get<"FG_BN">(), QStringLiteral("3"));
+    SelectAllAndType(form_->Get<"nb_okno">(), Shown("2.5"));
+  }
+
+  // "Oblicz" pressed with the mouse; gives the boxes it showed.
+  std::vector<SeenBox> PressOblicz() {
+    BoxRecorder boxes;
+    QTest::mouseClick(form_->Get<"Button1">(), Qt::LeftButton);
+    return boxes.Seen();
+  }
+
+  // The parts that need results say so, and show none.
+  void ExpectWaitingForOblicz() {
+    QCOMPARE(Line("BottleStatus")->text(), Q(companion::kNeedsCalculation));
+    QVERIFY(Line("BottleStatus")->isVisible());
+    QCOMPARE(Text("Reserve500"), QString());
+    QCOMPARE(Text("Bottles500"), QString());
+    QCOMPARE(Text("AbvAfter"), QString());
+  }
+
+ private slots:
+  void initTestCase() { form_test::PrepareProcess(); }
+
+  void init() {
+    form_ = form_test::ShowActiveForm();
+    QVERIFY(form_->isActiveWindow());
+  }
+
+  void cleanup() { form_.reset(); }
+
+  void f2OpensTheCompanionAndReturns() {
+    const QList<QObject*> classic_before = form_->findChildren<QObject*>();
+    QCOMPARE(form_->Companion(), nullptr);  // made only when first asked for
+    QTest::keyClick(form_->Get<"OG_BN">(), Qt::Key_F2);
+    CompanionWindow* companion = form_->Companion();
+    QVERIFY(companion != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(companion));
+    QCOMPARE(companion->windowTitle(), Q(companion::kForm.caption));
+    // A window of its own: nothing new among the classic window's children,
+    // and closing it leaves the program to the classic window.
+    QCOMPARE(companion->parent(), nullptr);
+    QCOMPARE(form_->findChildren<QObject*>(), classic_before);
+    QVERIFY(!companion->testAttribute(Qt::WA_QuitOnClose));
+
+    QWidget* focus = companion->focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : companion, Qt::Key_F2);
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), form_->Get<"OG_BN">());
+    // Once more from the classic window: the same companion comes back.
+    QTest::keyClick(form_->Get<"OG_BN">(), Qt::Key_F2);
+    QCOMPARE(form_->Companion(), companion);
+    QVERIFY(QTest::qWaitForWindowActive(companion));
+  }
+
+  void contextMenuEndsWithTheCompanion_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("an input") << QStringLiteral("OG_BN");
+    QTest::newRow("a read-only result") << QStringLiteral("ZC");
+    QTest::newRow("the volume at hand") << QStringLiteral("vrdd_okno");
+  }
+
+  void contextMenuEndsWithTheCompanion() {
+    QFETCH(QString, field);
+    auto* edit = form_->findChild<QLineEdit*>(field);
+    QStringList standard;
+    {
+      const std::unique_ptr<QMenu> plain(edit->createStandardContextMenu());
+      for (const QAction* action : plain->actions()) standard << action->text();
+    }
+    // Copy and Select All at least, for a read-only field.
+    QVERIFY(standard.size() >= 2);
+    const QPoint at = edit->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), standard.size() + 2);
+    QStringList first;
+    for (qsizetype i = 0; i < standard.size(); ++i) first << actions[i]->text();
+    QCOMPARE(first, standard);
+    QVERIFY(actions[standard.size()]->isSeparator());
+    QAction* open = actions.back();
+    QCOMPARE(open->text(), Q(companion::kForm.caption) + QStringLiteral("\tF2"));
+    QCOMPARE(form_->Companion(), nullptr);
+    open->trigger();
+    menu->close();
+    QVERIFY(form_->Companion() != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(form_->Companion()));
+    QCOMPARE(edit->text(), form_->findChild<QLineEdit*>(field)->text());
+  }
+
+  void followsObliczOnTheWorkedExample_data() {
+    QTest::addColumn<bool>("open_first");
+    QTest::newRow("open before the run") << true;
+    QTest::newRow("opened after the run") << false;
+  }
+
+  void followsObliczOnTheWorkedExample() {
+    QFETCH(bool, open_first);
+    TypeWorkedExample();
+    if (open_first) {
+      ExpectWaitingForOblicz();
+      QCOMPARE(Line("AlcoholStatus")->text(), Q(companion::kNeedsCalculation));
+      // What the inputs alone give is there before any run.
+      QCOMPARE(Text("Sucrose500"), Shown("3.2"));
+      QCOMPARE(Text("BottlePressureBar"), Shown("1.91"));
+    }
+    QVERIFY(PressOblicz().empty());
+    QCOMPARE(form_->Get<"ZC">()->text(), Shown("137.42"));
+    // The core's tests work every digit out by hand; a few through the window.
+    QCOMPARE(Text("Reserve500"), QStringLiteral("41"));
+    QCOMPARE(Text("Sucrose500"), Shown("3.2"));
+    QCOMPARE(Text("Bottles500"), QStringLiteral("43"));
+    QCOMPARE(Text("Reserve330"), QStringLiteral("27"));
+    QCOMPARE(Text("SugarSucrose"), Shown("126.16"));
+    QCOMPARE(Text("SugarMonohydrate"), Shown("146.08"));
+    QCOMPARE(Text("BottlePressureBar"), Shown("1.91"));
+    QCOMPARE(Text("KegPressureBar"), Shown("0.82"));
+    QCOMPARE(Text("AbvBeer"), Shown("4.8"));
+    QCOMPARE(Text("AbvAfter"), Shown("4.8"));
+    QVERIFY(!Line("BottleStatus")->isVisible());
+    QVERIFY(!Line("AlcoholStatus")->isVisible());
+
+    // A changed classic input leaves the results standing for other data:
+    // the parts that need them wait, the rest follows at once. At 68 F and
+    // 2,8 v/v the fit gives -16,6999 - 0,687201 + 5,387515 + 33,006602 +
+    // 11,879476 - 0,536433 = 32,35 psi, * 0,0689476 = 2,2305 bar.
+    SelectAllAndType(form_->Get<"nb_okno">(), Shown("2.8"));
+    ExpectWaitingForOblicz();
+    QCOMPARE(Text("BottlePressureBar"), Shown("2.23"));
+    QVERIFY(PressOblicz().empty());
+    // 500 ml x ObRez / vps_okno, from the new results the classic window shows.
+    const auto number = [this](const char* field) {
+      QString text = form_->findChild<QLineEdit*>(QString::fromLatin1(field))->text();
+      return text.replace(QChar::fromLatin1(DecimalSeparator()), u'.').toDouble();
+    };
+    QCOMPARE(Text("Reserve500"),
+             QString::number(qRound(500 * number("ObRez") / number("vps_okno"))));
+    QVERIFY(Text("Reserve500") != QStringLiteral("41"));
+  }
+
+  void styleListChangeWarnsAtOnce() {
+    TypeWorkedExample();
+    Companion();
+    // 3 v/v lies above American Amber Ale's 2,3-2,8, the list's first entry.
+    SelectAllAndType(form_->Get<"nb_okno">(), QStringLiteral("3"));
+    QVERIFY(Line("StyleWarning")->isVisible());
+    QVERIFY(!Line("StyleWarning")->text().isEmpty());
+    // A style that goes up to 3 v/v or more takes the warning away at once.
+    int high_style = -1;
+    for (int i = 0; i < form_->Get<"ComboBox1">()->count() && high_style < 0; ++i) {
+      const auto range = companion::StyleCarbonationRange(static_cast<std::size_t>(i));
+      if (range && range->low <= 3 && range->high >= 3) high_style = i;
+    }
+    QVERIFY(high_style > 0);
+    form_->Get<"ComboBox1">()->setCurrentIndex(high_style);
+    QVERIFY(!Line("StyleWarning")->isVisible());
+    form_->Get<"ComboBox1">()->setCurrentIndex(0);
+    QVERIFY(Line("StyleWarning")->isVisible());
+  }
+
+  void runsEndingInANoticeOrAnErrorLeaveNoResults_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    // 26 deg Blg: the calculation warns, then writes every result.
+    QTest::newRow("range warning") << "OG_BN"
+                                   << "26" << QMessageBox::NoIcon;
+    QTest::newRow("final above original") << "FG_BN"
+                                          << "13" << QMessageBox::NoIcon;
+    QTest::newRow("letters in the volume") << "vp_okno"
+                                           << "abc" << QMessageBox::Critical;
+  }
+
+  void runsEndingInANoticeOrAnErrorLeaveNoResults() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QMessageBox::Icon, icon);
+    TypeWorkedExample();
+    Companion();
+    QVERIFY(PressOblicz().empty());
+    QCOMPARE(Text("Reserve500"), QStringLiteral("41"));
+    SelectAllAndType(form_->findChild<QLineEdit*>(field), text);
+    const std::vector<SeenBox> boxes = PressOblicz();
+    QCOMPARE(boxes.size(), 1U);
+    QCOMPARE(boxes[0].icon, icon);
+    ExpectWaitingForOblicz();
+  }
+
+  void writeBackActsAsTyping_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("density");
+    QTest::newRow("original") << "WriteOriginal"
+                              << "OG_BN"
+                              << "OG_BN_G";
+    QTest::newRow("final") << "WriteFinal"
+                           << "FG_BN"
+                           << "FG_BN_G";
+  }
+
+  void writeBackActsAsTyping() {
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, density);
+    QVERIFY(!Button("WriteOriginal")->isEnabled());
+    SelectAllAndType(Own("SgInput"), Shown("1.048"));
+    QCOMPARE(Text("SgBalling"), QStringLiteral("12"));
+    auto* write = Companion().findChild<QPushButton*>(button);
+    QVERIFY(write->isEnabled());
+    BoxRecorder boxes;
+    QTest::mouseClick(write, Qt::LeftButton);
+    QVERIFY(boxes.Seen().empty());
+    QCOMPARE(form_->findChild<QLineEdit*>(field)->text(), QStringLiteral("12"));
+    // The change handler ran: the density shows the typed SG back, and the
+    // original gravity is copied into the reserve's.
+    QCOMPARE(form_->findChild<QLineEdit*>(density)->text(), Shown("1.048"));
+    QCOMPARE(form_->Get<"OG_R">()->text(),
+             field == "OG_BN" ? QStringLiteral("12") : QStringLiteral("0"));
+    // Nothing else of the classic window changed.
+    QCOMPARE(form_->Get<"nb_okno">()->text(), QStringLiteral("2"));
+    QCOMPARE(form_->Get<"ZC">()->text(), QString());
+  }
+
+  void badOwnEntryShowsAMessageBesideIt_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message_control");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("blank");
+    QTest::newRow("letters for the storage temperature")
+        << "StorageTemp"
+        << "abc"
+        << "StorageTempMessage" << Q(companion::kNotANumber) << "BottlePressureBar";
+    QTest::newRow("keg emptied") << "KegTemp"
+                                 << ""
+                                 << "KegTempMessage" << Q(companion::kEmptyRequired)
+                                 << "KegPressureBar";
+    QTest::newRow("correction factor out of range")
+        << "CorrectionFactor" << Shown("1.5") << "CorrectionFactorMessage"
+        << QStringLiteral("Wpisz liczbę od ") + Shown("0.9") + QStringLiteral(" do ") +
+               Shown("1.2") + u'.'
+        << "OriginalBrixBalling";
+    QTest::newRow("the other separator for the SG")
+        << "SgInput" << (DecimalSeparator() == ',' ? "1.048" : "1,048") << "SgMessage"
+        << Q(companion::kNotANumber) << "SgBalling";
+  }
+
+  void badOwnEntryShowsAMessageBesideIt() {
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    QFETCH(QString, message_control);
+    QFETCH(QString, message);
+    QFETCH(QString, blank);
+    const QString classic_before = form_test::ResultTexts(*form_).join(u'|');
+    SelectAllAndType(Own("OriginalBrix"), Shown("12.48"));
+    QCOMPARE(Line(qPrintable(message_control))->isVisible(), false);
+    const QString sugar = Text("SugarSucrose");
+    QVERIFY(!sugar.isEmpty());
+    BoxRecorder boxes;
+    SelectAllAndType(Companion().findChild<QLineEdit*>(input), text);
+    QLabel* line = Line(qPrintable(message_control));
+    QCOMPARE(line->text(), message);
+    QVERIFY(line->isVisible());
+    QCOMPARE(Text(qPrintable(blank)), QString());
+    // Only that message; the rest keeps working, and no box opened.
+    for (const companion::Control& entry : companion::kControls) {
+      if (entry.kind == companion::Kind::kMessage && Q(entry.name) != message_control) {
+        QVERIFY2(!Companion().findChild<QLabel*>(Q(entry.name))->isVisible(),
+                 qPrintable(Q(entry.name)));
+      }
+    }
+    QCOMPARE(Text("SugarSucrose"), sugar);
+    QVERIFY(boxes.Seen().empty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(form_test::ResultTexts(*form_).join(u'|'), classic_before);
+    // Put right, the message goes.
+    const QString good = input == "SgInput" ? Shown("1.048") : Shown("1.04");
+    SelectAllAndType(Companion().findChild<QLineEdit*>(input), good);
+    QVERIFY(!line->isVisible());
+  }
+
+  void tabFollowsTheTableAndNamesComeFromIt() {
+    SelectAllAndType(Own("SgInput"), Shown("1.048"));  // both buttons enabled
+    Own("BottleOwnSize")->setFocus(Qt::TabFocusReason);
+    QStringList expected;
+    for (const companion::Control& entry : companion::kControls) {
+      if (companion::IsTabStop(entry)) expected << Q(entry.name);
+      QWidget* control = Companion().Control(entry.name);
+      QVERIFY(control != nullptr);
+      QCOMPARE(control->objectName(), Q(entry.name));
+      if (entry.accessible_name.empty()) continue;
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+      QVERIFY(accessible != nullptr);
+      QCOMPARE(accessible->text(QAccessible::Name), Q(entry.accessible_name));
+    }
+    QStringList seen{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, expected);
+  }
+};
+
+}  // namespace speise
+
+int main(int argc, char* argv[]) {
+  return speise::form_test::RunWindowTest<speise::CompanionWindowTest>(argc, argv);
+}
+
+#include "companion_window_test.moc"

@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/companion_window.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "core/decimal_separator.h"
+#include "core/window_table.h"
+#include "ui/appearance.h"
+#include "ui/form1.h"
+#include "ui/form_fields.h"
+
+namespace speise {
+
+namespace {
+
+using companion::Kind;
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Messages and warnings in a dark red that keeps its contrast on the face colour.
+constexpr QColor kAlertColour(0x9c, 0x00, 0x06);
+constexpr QColor kWarningGround(0xff, 0xc7, 0xce);
+
+// Room for the longest number a result shows ("27,6", "146,08", "1,048")
+// and a little more, so that a column does not jump as digits come and go.
+constexpr std::string_view kNumberRoom = "00000,000";
+
+QLineEdit* MakeField(QWidget* parent, const companion::Control& entry, char separator) {
+  auto* edit = new QLineEdit(parent);
+  if (entry.kind == Kind::kInput) {
+    edit->setText(QString::fromStdString(companion::StartText(entry, separator)));
+    edit->setMaxLength(std::numeric_limits<int>::max());
+  } else {
+    edit->setReadOnly(true);
+    // The classic window's colour for its results.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
+    edit->setPalette(palette);
+  }
+  // Plus the frame and the text margins on both sides.
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(FromUtf8(kNumberRoom)) +
+                        edit->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+  edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  return edit;
+}
+
+// A line of text that wraps to its column's width and asks its layout for
+// the height that takes: Qt's grids do not ask a wrapping label for it, so a
+// second line would be cut off.
+class WrappingLine final : public QLabel {
+ public:
+  explicit WrappingLine(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+
+  [[nodiscard]] QSize minimumSizeHint() const override {
+    return TallEnough(QLabel::minimumSizeHint());
+  }
+  [[nodiscard]] QSize sizeHint() const override { return TallEnough(QLabel::sizeHint()); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    if (width() != laid_out_width_) {
+      laid_out_width_ = width();
+      updateGeometry();
+    }
+  }
+
+ private:
+  [[nodiscard]] QSize TallEnough(QSize size) const {
+    if (width() > 0) size.setHeight(std::max(size.height(), heightForWidth(width())));
+    return size;
+  }
+
+  int laid_out_width_ = 0;
+};
+
+QLabel* MakeLine(QWidget* parent, Kind kind) {
+  auto* label = new WrappingLine(parent);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  if (kind != Kind::kStatus) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kAlertColour);
+    label->setPalette(palette);
+  }
+  if (kind == Kind::kWarning) {
+    // On a pale red ground, since the classic bitmap face has no bold.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, kWarningGround);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setMargin(3);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+  }
+  label->hide();
+  return label;
+}
+
+QWidget* MakeControl(QWidget* parent, const companion::Control& entry, char separator) {
+  switch (entry.kind) {
+    case Kind::kGroup: {
+      auto* group = new QGroupBox(FromUtf8(entry.text), parent);
+      new QGridLayout(group);
+      return group;
+    }
+    case Kind::kLabel:
+      return new QLabel(FromUtf8(entry.text), parent);
+    case Kind::kInput:
+    case Kind::kOutput:
+      return MakeField(parent, entry, separator);
+    case Kind::kMessage:
+    case Kind::kStatus:
+    case Kind::kWarning:
+      return MakeLine(parent, entry.kind);
+    case Kind::kButton:
+      break;
+  }
+  auto* button = new QPushButton(FromUtf8(entry.text), parent);
+  // As in the classic window, Enter presses a button only while it has the focus.
+  button->setAutoDefault(true);
+  return button;
+}
+
+QGridLayout& GridOf(QWidget& parent) { return *static_cast<QGridLayout*>(parent.layout()); }
+
+}  // namespace
+
+CompanionWindow::CompanionWindow(TForm1& classic) : classic_(classic) {
+  setObjectName(FromUtf8(companion::kForm.name));
+  setWindowTitle(FromUtf8(companion::kForm.caption));
+  // The classic window alone decides when the program ends.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFont(WindowFont(window::kForm.font_pixels));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  auto* grid = new QGridLayout(this);
+  grid->setSizeConstraint(QLayout::SetMinimumSize);
+  BuildControls();
+  SetTabOrder();
+  ConnectHandlers();
+  FollowClassicWindow();
+
+  auto* back = new QShortcut(QKeySequence(Qt::Key_F2), this);
+  back->setContext(Qt::WindowShortcut);
+  connect(back, &QShortcut::activated, this, [this] {
+    classic_.raise();
+    classic_.activateWindow();
+  });
+}
+
+// In table order: a group exists before its children, and each control goes
+// to its cell in its parent's grid.
+void CompanionWindow::BuildControls() {
+  const char separator = DecimalSeparator();
+  for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
+    const companion::Control& entry = companion::kControls[i];
+    QWidget* parent = this;
+    if (entry.parent != companion::kTopLevel) {
+      parent = controls_.at(companion::IndexOf(entry.parent));
+    }
+    QWidget* control = MakeControl(parent, entry, separator);
+    control->setObjectName(FromUtf8(entry.name));
+    if (!entry.accessible_name.empty()) control->setAccessibleName(FromUtf8(entry.accessible_name));
+    const companion::Cell& cell = entry.cell;
+    GridOf(*parent).addWidget(
+        control, cell.row, cell.column, cell.row_span, cell.column_span,
+        entry.kind == Kind::kLabel ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());
+    controls_.at(i) = control;
+  }
+  // Room a larger window gives goes below and right of each group's grid,
+  // so that units stay beside their fields.
+  for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
+    if (companion::kControls[i].kind != Kind::kGroup) continue;
+    QGridLayout& grid = GridOf(*controls_.at(i));
+    grid.setRowStretch(grid.rowCount(), 1);
+    grid.setColumnStretch(grid.columnCount(), 1);
+  }
+  // A label or unit is the buddy of its field, which comes after it.
+  for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
+    const companion::Control& entry = companion::kControls[i];
+    auto* label = qobject_cast<QLabel*>(controls_.at(i));
+    if (label != nullptr && entry.kind == Kind::kLabel && !entry.related.empty()) {
+      label->setBuddy(controls_.at(companion::IndexOf(entry.related)));
+    }
+  }
+}
+
+void CompanionWindow::SetTabOrder() {
+  QWidget* previous = nullptr;
+  for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
+    if (!companion::IsTabStop(companion::kControls[i])) continue;
+    QWidget* control = controls_.at(i);
+    control->setFocusPolicy(Qt::StrongFocus);
+    if (previous != nullptr) setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
+// Each event of the companion's behaviour table to its handler.
+void CompanionWindow::ConnectHandlers() {
+  for (std::size_t i = 0; i < companion::kBindings.size(); ++i) {
+    const companion::Binding& row = companion::kBindings[i];
+    QWidget* control = controls_.at(companion::IndexOf(row.control));
+    const auto run = [this, i] { RunBinding(i); };
+    switch (row.event) {
+      case behaviour::Event::kChange:
+        connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this, run);
+        break;
+      case behaviour::Event::kClick:
+        connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this, run);
+        break;
+      case behaviour::Event::kUpClick:
+      case behaviour::Event::kDownClick:
+        break;
+    }
+  }
+}
+
+// Every classic field the view reads, the style list and every "Oblicz".
+// The fields change many times while "Oblicz" runs; its end computes once.
+void CompanionWindow::FollowClassicWindow() {
+  for (std::string_view name : companion::kClassicFieldsRead) {
+    connect(classic_.Field(name), &QLineEdit::textChanged, this, [this] {
+      if (!classic_.Calculating()) ClassicChanged();
+    });
+  }
+  connect(classic_.Get<"ComboBox1">(), &QComboBox::currentIndexChanged, this,
+          [this] { ClassicChanged(); });
+  connect(&classic_, &TForm1::CalculationEnded, this, [this] { ClassicChanged(); });
+}
+
+void CompanionWindow::ClassicChanged() {
+  if (isVisible()) {
+    Recompute();
+  } else {
+    stale_ = true;
+  }
+}
+
+void CompanionWindow::RunBinding(std::size_t binding) {
+  const companion::Binding& row = companion::kBindings.at(binding);
+  const std::optional<companion::WriteTarget> target = companion::WriteTargetOf(row.action);
+  if (!target) {
+    Recompute();
+    return;
+  }
+  // Written as typing there would be: the field's change handler runs, and
+  // whatever goes wrong is reported by the classic window's one policy.
+  const companion::Inputs inputs = OwnInputs();
+  classic_.RunHandler([&inputs, &target](FieldAccess& fields) {
+    companion::WriteBack(fields, *target, inputs, fields.DecimalSeparator());
+  });
+}
+
+companion::Inputs CompanionWindow::OwnInputs() const {
+  companion::Inputs inputs;
+  for (const companion::InputMember& member : companion::kInputMembers) {
+    const auto* edit =
+        static_cast<const QLineEdit*>(controls_.at(companion::IndexOf(member.control)));
+    inputs.*member.text = edit->text().toStdString();
+  }
+  return inputs;
+}
+
+void CompanionWindow::Recompute() {
+  stale_ = false;
+  FormFields fields(classic_);
+  const int style = classic_.Get<"ComboBox1">()->currentIndex();
+  const std::optional<std::size_t> style_index =
+      style >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(style)) : std::nullopt;
+  // The classic window's separator as it stands now, read at every recompute.
+  const char separator = fields.DecimalSeparator();
+  ShowView(
+      companion::ComputeView(fields, style_index, classic_.ResultsStand(), OwnInputs(), separator));
+}
+
+void CompanionWindow::ShowView(const companion::View& view) {
+  for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
+    const QString text = QString::fromStdString(view.texts.at(i));
+    switch (companion::kControls[i].kind) {
+      case Kind::kOutput: {
+        auto* edit = static_cast<QLineEdit*>(controls_.at(i));
+        // Setting the same text would drop a selection the user is copying.
+        if (edit->text() != text) edit->setText(text);
+        break;
+      }
+      case Kind::kMessage:
+      case Kind::kStatus:
+      case Kind::kWarning: {
+        auto* label = static_cast<QLabel*>(controls_.at(i));
+        label->setText(text);
+        label->setAccessibleDescription(text);
+        label->setVisible(!text.isEmpty());
+        break;
+      }
+      case Kind::kButton:
+        controls_.at(i)->setEnabled(view.enabled.at(i));
+        break;
+      case Kind::kGroup:
+      case Kind::kLabel:
+      case Kind::kInput:
+        break;
+    }
+  }
+}
+
+QWidget* CompanionWindow::Control(std::string_view name) const {
+  const std::size_t index = companion::IndexOf(name);
+  return index < controls_.size() ? controls_.at(index) : nullptr;
+}
+
+void CompanionWindow::changeEvent(QEvent* event) {
+  // The separator may have changed with the user's settings.
+  if (event->type() == QEvent::LocaleChange) ClassicChanged();
+  QWidget::changeEvent(event);
+}
+
+void CompanionWindow::showEvent(QShowEvent* event) {
+  if (stale_) Recompute();
+  QWidget::showEvent(event);
+}
+
+}  // namespace speise

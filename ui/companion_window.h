@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The companion beside the classic window: per bottle, sugar kinds,
+// pressure, alcohol and gravity units, built from its own table and
+// following the classic window live.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "core/companion_table.h"
+#include "core/companion_view.h"
+
+namespace speise {
+
+class TForm1;
+
+class CompanionWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Reads classic only through its fields; it has no Qt parent of its own,
+  // and closing it does not end the program.
+  explicit CompanionWindow(TForm1& classic);
+
+  // The control with this name in the companion table, or nullptr.
+  [[nodiscard]] QWidget* Control(std::string_view name) const;
+
+  // Computes every text again from the classic window and the own inputs.
+  void Recompute();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildControls();
+  void SetTabOrder();
+  void ConnectHandlers();
+  void FollowClassicWindow();
+  void RunBinding(std::size_t binding);
+  // Recomputes now when shown, else once it is shown again.
+  void ClassicChanged();
+  [[nodiscard]] companion::Inputs OwnInputs() const;
+  void ShowView(const companion::View& view);
+
+  TForm1& classic_;
+  std::array<QWidget*, companion::kControls.size()> controls_{};
+  bool stale_ = true;
+};
+
+}  // namespace speise
