@@ -53,12 +53,6 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The fields the results of "Oblicz" that the companion reads come from: a
-// change of any of them leaves those results standing for other data.
-constexpr std::array<std::string_view, 6> kResultSources{
-    speise::controls::OG_BN,   speise::controls::FG_BN,   speise::controls::OG_R,
-    speise::controls::nb_okno, speise::controls::tp_okno, speise::controls::vp_okno};
-
 // The key that switches between the classic window and the companion.
 constexpr Qt::Key kCompanionKey = Qt::Key_F2;
 
@@ -248,11 +242,6 @@ void TForm1::ConnectCompanionOpeners() {
   shortcut->setContext(Qt::WindowShortcut);
   connect(shortcut, &QShortcut::activated, this, [this] { OpenCompanion(); });
   for (const auto& [name, field] : fields_) field->installEventFilter(this);
-  for (std::string_view name : kResultSources) {
-    connect(Field(name), &QLineEdit::textChanged, this, [this] {
-      if (!Calculating()) results_stand_ = false;
-    });
-  }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

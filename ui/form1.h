@@ -80,7 +80,7 @@ class TForm1 : public QScrollArea {
   // True while "Oblicz" runs: its fields change many times on the way.
   [[nodiscard]] bool Calculating() const { return calculating_ > 0; }
   // True after an "Oblicz" that ended with no notice and no error, until the
-  // next change of a field its results come from.
+  // next "Oblicz": the results the window shows stand until then.
   [[nodiscard]] bool ResultsStand() const { return results_stand_; }
 
   // The companion window, made on its first opening; it has no Qt parent,

@@ -197,12 +197,13 @@ class CompanionWindowTest : public QObject {
     QVERIFY(!Line("BottleStatus")->isVisible());
     QVERIFY(!Line("AlcoholStatus")->isVisible());
 
-    // A changed classic input leaves the results standing for other data:
-    // the parts that need them wait, the rest follows at once. At 68 F and
-    // 2,8 v/v the fit gives -16,6999 - 0,687201 + 5,387515 + 33,006602 +
-    // 11,879476 - 0,536433 = 32,35 psi, * 0,0689476 = 2,2305 bar.
+    // A changed classic input: the parts that need results keep to the
+    // results the classic window still shows, the rest follows at once. At
+    // 68 F and 2,8 v/v the fit gives -16,6999 - 0,687201 + 5,387515 +
+    // 33,006602 + 11,879476 - 0,536433 = 32,35 psi, * 0,0689476 = 2,2305 bar.
     SelectAllAndType(form_->Get<"nb_okno">(), Shown("2.8"));
-    ExpectWaitingForOblicz();
+    QCOMPARE(Text("Reserve500"), QStringLiteral("41"));
+    QVERIFY(!Line("BottleStatus")->isVisible());
     QCOMPARE(Text("BottlePressureBar"), Shown("2.23"));
     QVERIFY(PressOblicz().empty());
     // 500 ml x ObRez / vps_okno, from the new results the classic window shows.
