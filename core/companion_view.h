@@ -99,9 +99,9 @@ struct StyleRange {
 // through fields.ReadField and nothing else; never writes. style is the
 // style list's selected entry, if any; results_valid is true after an
 // "Oblicz" that ended without a notice or an error, until the next one: the
-// results then stand as the classic window shows them. Numbers are read and shown with the separator
-// given. Raises nothing of the calculator's own: each part catches its
-// errors and says what it lacks.
+// results then stand as the classic window shows them. Numbers are read and shown with the
+// separator given. Raises nothing of the calculator's own: each part catches its errors and says
+// what it lacks.
 [[nodiscard]] View ComputeView(FieldAccess& fields, std::optional<std::size_t> style,
                                bool results_valid, const Inputs& own, char separator);
 
