@@ -59,7 +59,8 @@ class TForm1 : public QScrollArea {
   // wrong widget kind at the call, does not compile.
   template <window::ControlName kName>
   [[nodiscard]] auto* Get() const {
-    constexpr std::size_t kIndex = window::ControlIndex(kName.View());
+    constexpr std::size_t kIndex = window::IndexOf(kName.View());
+    static_assert(kIndex != window::kNotFound, "no control of that name in the window table");
     using Widget = WidgetOf<window::ControlAt(kIndex).kind>;
     // Built from this very row by BuildControls, so the kind is the table's.
     return static_cast<Widget*>(controls_[kIndex]);

@@ -83,7 +83,7 @@ class FieldStore final : public FieldAccess {
   [[nodiscard]] char DecimalSeparator() override;
 
  private:
-  std::size_t Index(std::string_view control) const;
+  [[nodiscard]] std::size_t Index(std::string_view control) const;
 
   std::array<std::string, kFieldCount> texts_;
   std::vector<Event> events_;

@@ -313,8 +313,8 @@ class FormTest : public QObject {
     QFETCH(QString, start);
     QFETCH(int, clicks);
     QFETCH(QString, end);
-    SpinButton* button = form_->findChild<SpinButton*>(spin);
-    QLineEdit* edit = form_->findChild<QLineEdit*>(field);
+    auto* button = form_->findChild<SpinButton*>(spin);
+    auto* edit = form_->findChild<QLineEdit*>(field);
     edit->setText(start);
     form_->Get<"OG_BN">()->setFocus();
     const QPoint at = up ? UpArrow(*button) : DownArrow(*button);
@@ -360,8 +360,8 @@ class FormTest : public QObject {
     QFETCH(QString, spin);
     QFETCH(QString, field);
     QFETCH(QString, text);
-    SpinButton* button = form_->findChild<SpinButton*>(spin);
-    QLineEdit* edit = form_->findChild<QLineEdit*>(field);
+    auto* button = form_->findChild<SpinButton*>(spin);
+    auto* edit = form_->findChild<QLineEdit*>(field);
     edit->setText(text);
     BoxRecorder boxes;
     QTest::mouseClick(button, Qt::LeftButton, {}, UpArrow(*button));

@@ -26,9 +26,7 @@
 #include "ui/locale_separator.h"
 #include "ui/spin_button.h"
 
-namespace speise {
-
-namespace form_test {
+namespace speise::form_test {
 
 inline const QString kTitle = QStringLiteral("Speise");
 
@@ -49,8 +47,9 @@ inline QString WorkedInput(std::string_view field) {
 }
 inline QStringList WorkedResults() {
   QStringList texts;
-  for (const auto& [name, text] : worked_example::kResults)
+  for (const auto& [name, text] : worked_example::kResults) {
     texts << Shown(std::string(text).c_str());
+  }
   return texts;
 }
 
@@ -117,6 +116,4 @@ int RunWindowTest(int argc, char* argv[]) {
   return QTest::qExec(&test, argc, argv);
 }
 
-}  // namespace form_test
-
-}  // namespace speise
+}  // namespace speise::form_test

@@ -21,7 +21,7 @@ namespace {
 std::size_t Field(std::string_view name) { return FieldIndex(name).value(); }
 
 struct Shown {
-  bool enabled;
+  bool enabled = false;
   std::string text;
 };
 

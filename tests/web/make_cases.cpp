@@ -260,7 +260,7 @@ std::string EdgeCompanion(char separator, bool calculated) {
   std::string line = "companion ";
   line += separator;
   line += calculated ? " 0 1 WriteOriginalClick " : " 0 0 WriteOriginalClick ";
-  std::string texts = "12 3 2.5 20 20 12 0 \\e 20 4 1.048 \\e \\e 1.04";
+  std::string texts = R"(12 3 2.5 20 20 12 0 \e 20 4 1.048 \e \e 1.04)";
   for (char& c : texts) {
     if (c == '.') c = separator;
   }
