@@ -18,6 +18,7 @@
 #include "core/decimal_separator.h"
 #include "core/window_table.h"
 #include "ui/appearance.h"
+#include "ui/event_connection.h"
 #include "ui/form1.h"
 #include "ui/form_fields.h"
 
@@ -219,18 +220,7 @@ void CompanionWindow::ConnectHandlers() {
   for (std::size_t i = 0; i < companion::kBindings.size(); ++i) {
     const companion::Binding& row = companion::kBindings[i];
     QWidget* control = controls_.at(companion::IndexOf(row.control));
-    const auto run = [this, i] { RunBinding(i); };
-    switch (row.event) {
-      case behaviour::Event::kChange:
-        connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this, run);
-        break;
-      case behaviour::Event::kClick:
-        connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this, run);
-        break;
-      case behaviour::Event::kUpClick:
-      case behaviour::Event::kDownClick:
-        break;
-    }
+    ConnectEvent(control, row.event, this, [this, i] { RunBinding(i); });
   }
 }
 

@@ -30,6 +30,7 @@
 #include "core/window_behaviour.h"
 #include "ui/appearance.h"
 #include "ui/companion_window.h"
+#include "ui/event_connection.h"
 #include "ui/form_fields.h"
 #include "ui/label_fit.h"
 #include "ui/locale_separator.h"
@@ -208,27 +209,12 @@ void TForm1::SetTabOrder() {
   }
 }
 
-// Each event of the behaviour table to its handler. The table's own checks
-// make each control the kind its event needs.
+// Each event of the behaviour table to its handler.
 void TForm1::ConnectHandlers() {
   for (std::size_t i = 0; i < behaviour::kBindings.size(); ++i) {
     const behaviour::Binding& row = behaviour::kBindings[i];
     QWidget* control = controls_.at(window::IndexOf(row.control));
-    const auto run = [this, i] { RunBinding(i); };
-    switch (row.event) {
-      case behaviour::Event::kChange:
-        connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this, run);
-        break;
-      case behaviour::Event::kClick:
-        connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this, run);
-        break;
-      case behaviour::Event::kUpClick:
-        connect(static_cast<SpinButton*>(control), &SpinButton::UpClick, this, run);
-        break;
-      case behaviour::Event::kDownClick:
-        connect(static_cast<SpinButton*>(control), &SpinButton::DownClick, this, run);
-        break;
-    }
+    ConnectEvent(control, row.event, this, [this, i] { RunBinding(i); });
   }
 }
 

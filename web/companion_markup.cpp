@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/companion_table.h"
+#include "web/html_text.h"
 
 namespace speise::web {
 namespace {
@@ -14,29 +15,6 @@ namespace {
 namespace companion = speise::companion;
 using companion::Control;
 using companion::Kind;
-
-std::string Html(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 const Control& Named(std::string_view name) {
   return companion::ControlAt(companion::IndexOf(name));

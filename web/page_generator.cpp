@@ -28,10 +28,12 @@
 #include "core/window_behaviour.h"
 #include "core/window_table.h"
 #include "web/companion_markup.h"
+#include "web/html_text.h"
 
 namespace {
 
 namespace window = speise::window;
+using speise::web::Html;
 using window::Control;
 using window::ControlKind;
 
@@ -39,29 +41,6 @@ using window::ControlKind;
 // What is left of the outer size is the client area, the element Form1.
 constexpr int kFrame = 4;
 constexpr int kCaption = 19;
-
-std::string Html(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 const Control& Named(std::string_view name) { return window::ControlAt(window::IndexOf(name)); }
 
