@@ -146,9 +146,3 @@ TEST(CompanionPanel, WriteBackRunsTheFieldsChangeHandlerAndReportsNothingElse) {
 
 }  // namespace
 }  // namespace speise::web
-
-int main(int argc, char** argv) {
-  speise::SetUpArithmetic();
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -76,9 +76,3 @@ TEST(FieldStoreSeparator, FollowsTheSettingAtEachCallAndIsRestoredAfterAScope) {
 
 }  // namespace
 }  // namespace speise::web
-
-int main(int argc, char** argv) {
-  speise::SetUpArithmetic();
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

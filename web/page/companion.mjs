@@ -6,6 +6,19 @@
 // F2 moves between the window and the panel, as between the two windows of
 // the desktop program; Tab goes round the panel's own stops.
 
+// Tab and Shift+Tab go round these stops and come back to the first (or the
+// last), selecting a field's text as the window does.
+export function cycleTabs(e, stops) {
+  if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
+  const list = stops();
+  const at = list.indexOf(document.activeElement);
+  const next = e.shiftKey ? (at <= 0 ? list.length - 1 : -1) : (at === list.length - 1 ? 0 : -1);
+  if (next < 0) return;
+  e.preventDefault();
+  list[next].focus();
+  if (list[next] instanceof HTMLInputElement) list[next].select();
+}
+
 export class CompanionPanel {
   // panel: the generated section; run: the page's runner of a handler by name.
   constructor(panel, run) {
@@ -39,7 +52,8 @@ export class CompanionPanel {
       else if (e.target instanceof HTMLElement && e.target.closest('#Form1')) this.lastOutside = e.target;
     });
     document.addEventListener('keydown', (e) => this.#switchWindows(e));
-    panel.addEventListener('keydown', (e) => this.#cycleTabs(e));
+    // Tab goes round the panel's stops, as the window's go round the window.
+    panel.addEventListener('keydown', (e) => cycleTabs(e, () => this.#stops()));
   }
 
   // The module is ready: a start text shows the page's separator unless the
@@ -100,15 +114,4 @@ export class CompanionPanel {
     if (target instanceof HTMLInputElement) target.select();
   }
 
-  // Tab goes round the panel's stops, as the window's go round the window.
-  #cycleTabs(e) {
-    if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
-    const stops = this.#stops();
-    const at = stops.indexOf(document.activeElement);
-    const next = e.shiftKey ? (at <= 0 ? stops.length - 1 : -1) : (at === stops.length - 1 ? 0 : -1);
-    if (next < 0) return;
-    e.preventDefault();
-    stops[next].focus();
-    if (stops[next] instanceof HTMLInputElement) stops[next].select();
-  }
 }

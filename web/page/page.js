@@ -4,7 +4,7 @@
 // spin arrow, follows the browser's language for the decimal separator, and
 // keeps the page available offline. The page is usable before the module
 // is: what the user does meanwhile is kept and done, in order, once it is.
-import {CompanionPanel} from './companion.mjs';
+import {CompanionPanel, cycleTabs} from './companion.mjs';
 import {loadEngine} from './engine.mjs';
 
 const form = document.getElementById('Form1');
@@ -269,16 +269,7 @@ function tabStops() {
 }
 
 function bindTabCycle() {
-  form.addEventListener('keydown', (e) => {
-    if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
-    const stops = tabStops();
-    const at = stops.indexOf(document.activeElement);
-    const next = e.shiftKey ? (at <= 0 ? stops.length - 1 : -1) : (at === stops.length - 1 ? 0 : -1);
-    if (next < 0) return;
-    e.preventDefault();
-    stops[next].focus();
-    if (stops[next] instanceof HTMLInputElement) stops[next].select();
-  });
+  form.addEventListener('keydown', (e) => cycleTabs(e, tabStops));
 }
 
 // "Koniec": the page takes no more input and says so; a tab that the script
