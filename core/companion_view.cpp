@@ -64,7 +64,12 @@ struct Own {
   bool blank = false;
 };
 
-Own ReadOwn(std::string_view text, char separator, const Range& range, bool required) {
+// The view's steps stay functions of their own ([[gnu::noinline]]): the
+// browser compiles a WebAssembly function at its first call, and the steps
+// inlined into one large function took several times longer to compile than
+// all of them apart, on the page's thread, while the page starts.
+[[gnu::noinline]] Own ReadOwn(std::string_view text, char separator, const Range& range,
+                              bool required) {
   Own own;
   if (IsBlank(text)) {
     own.blank = true;
@@ -110,7 +115,8 @@ struct Classic {
   std::optional<double> sucrose;
 };
 
-Classic ReadClassicFields(FieldAccess& fields, bool results_valid, char separator) {
+[[gnu::noinline]] Classic ReadClassicFields(FieldAccess& fields, bool results_valid,
+                                            char separator) {
   Classic classic;
   classic.original = ReadClassic(fields, controls::OG_BN, separator);
   classic.final = ReadClassic(fields, controls::FG_BN, separator);
@@ -197,7 +203,8 @@ struct BottleRow {
   std::size_t count;
 };
 
-void ComputeBottles(Writer& out, const Classic& classic, const Own& own_bottle, char separator) {
+[[gnu::noinline]] void ComputeBottles(Writer& out, const Classic& classic, const Own& own_bottle,
+                                      char separator) {
   constexpr std::array<BottleRow, 4> kRows{{
       {I("Reserve330"), I("Sucrose330"), I("Bottles330")},
       {I("Reserve500"), I("Sucrose500"), I("Bottles500")},
@@ -234,7 +241,7 @@ void ComputeBottles(Writer& out, const Classic& classic, const Own& own_bottle, 
   out.Set(I("BottleStatus"), status.Take());
 }
 
-void ComputeSugar(Writer& out, const Classic& classic, char separator) {
+[[gnu::noinline]] void ComputeSugar(Writer& out, const Classic& classic, char separator) {
   constexpr std::array<std::pair<std::size_t, PrimingSugar>, 3> kSugars{{
       {I("SugarSucrose"), PrimingSugar::kSucrose},
       {I("SugarGlucose"), PrimingSugar::kGlucose},
@@ -256,8 +263,9 @@ void ComputeSugar(Writer& out, const Classic& classic, char separator) {
   out.Set(I("SugarStatus"), status.Take());
 }
 
-void ComputePressure(Writer& out, const Classic& classic, const Own& storage, const Own& keg,
-                     std::optional<std::size_t> style, char separator) {
+[[gnu::noinline]] void ComputePressure(Writer& out, const Classic& classic, const Own& storage,
+                                       const Own& keg, std::optional<std::size_t> style,
+                                       char separator) {
   Status status;
   if (!classic.level) status.Note(kClassicInputUnreadable);
   const auto pressure = [&](const Own& temperature, std::size_t bar, std::size_t psi) {
@@ -294,7 +302,7 @@ void ComputePressure(Writer& out, const Classic& classic, const Own& storage, co
   out.Set(I("PressureStatus"), status.Take());
 }
 
-void ComputeAlcohol(Writer& out, const Classic& classic, char separator) {
+[[gnu::noinline]] void ComputeAlcohol(Writer& out, const Classic& classic, char separator) {
   Status status;
   if (!classic.original || !classic.final) {
     status.Note(kClassicInputUnreadable);
@@ -343,7 +351,7 @@ std::optional<std::string> Convert(Own& input, Compute&& compute) {
   }
 }
 
-Gravity ComputeGravity(const Inputs& own, char separator) {
+[[gnu::noinline]] Gravity ComputeGravity(const Inputs& own, char separator) {
   Gravity g;
   g.sg = ReadOwn(own.gravity_sg, separator, kGravityRange, false);
   g.original_brix = ReadOwn(own.original_brix, separator, kBrixRange, false);
