@@ -79,10 +79,13 @@ names['speise.js'] = hashed('speise.js', await minifyScript(
   read(join(options.module, 'speise.js')).replaceAll('"speise.wasm"', JSON.stringify(names['speise.wasm'])), false));
 names['engine.mjs'] = hashed('engine.mjs', await minifyScript(read(join(options.page, 'engine.mjs')), true));
 names['companion.mjs'] = hashed('companion.mjs', await minifyScript(read(join(options.page, 'companion.mjs')), true));
-const page = read(join(options.page, 'page.js')).replace("'./engine.mjs'", `'./${names['engine.mjs']}'`)
-  .replace("'./companion.mjs'", `'./${names['companion.mjs']}'`);
-if (!page.includes(names['engine.mjs'])) throw new Error('page.js no longer imports ./engine.mjs');
-if (!page.includes(names['companion.mjs'])) throw new Error('page.js no longer imports ./companion.mjs');
+names['decimal_symbol.js'] = hashed('decimal_symbol.js',
+  await minifyScript(read(join(options.page, 'decimal_symbol.js')), false));
+let page = read(join(options.page, 'page.js'));
+for (const name of ['engine.mjs', 'companion.mjs', 'decimal_symbol.js']) {
+  if (!page.includes(`'./${name}'`)) throw new Error(`page.js no longer names ./${name}`);
+  page = page.replaceAll(`'./${name}'`, `'./${names[name]}'`);
+}
 names['page.js'] = hashed('page.js', await minifyScript(page, true));
 names['style.css'] = hashed('style.css',
   csso.minify([read(join(options.page, 'style.css')), read(join(options.page, 'companion.css')), read(options.layout)]

@@ -458,6 +458,25 @@ describe('the browser\'s language', () => {
     await closeBox(page);
     await context.close();
   });
+
+  test('a new language while the page is open brings its separator to the fields and the panel', async () => {
+    const {context, page} = await open({locale: 'en-US'});
+    await page.evaluate(() => {
+      Object.defineProperty(navigator, 'language', {value: 'pl-PL', configurable: true});
+      window.dispatchEvent(new Event('languagechange'));
+    });
+    // The symbol is read off the page's thread: the first comma may come before it.
+    await page.waitForFunction(() => {
+      const sg = document.getElementById('SgInput');
+      sg.value = '1,048';
+      sg.dispatchEvent(new Event('input', {bubbles: true}));
+      return document.getElementById('SgBalling').value === '12';
+    });
+    await page.fill('#OG_BN', '12,5');
+    assert.equal(await value(page, 'OG_BN_G'), '1,05');
+    assert.equal(await page.locator('dialog').count(), 0);
+    await context.close();
+  });
 });
 
 describe('a phone, 390 px wide', () => {

@@ -28,6 +28,7 @@ export class CompanionPanel {
     this.ended = false;
     this.styleList = document.getElementById(panel.dataset.styleList);
     this.inputs = [...panel.querySelectorAll('input.cp-input')];
+    this.controls = null;
     this.lastInPanel = null;
     this.lastOutside = null;
     // An input whose change the table binds computes the view again.
@@ -45,8 +46,6 @@ export class CompanionPanel {
       if (!panel.contains(e.target)) this.refresh();
     });
     this.styleList?.addEventListener('change', () => this.refresh());
-    // A new language may bring a new separator; the page reads it first.
-    window.addEventListener('languagechange', () => setTimeout(() => this.refresh(), 0));
     document.addEventListener('focusin', (e) => {
       if (panel.contains(e.target)) this.lastInPanel = e.target;
       else if (e.target instanceof HTMLElement && e.target.closest('#Form1')) this.lastOutside = e.target;
@@ -57,33 +56,37 @@ export class CompanionPanel {
   }
 
   // The module is ready: a start text shows the page's separator unless the
-  // user has typed over it, and the panel shows what the view gives.
+  // user has typed over it. The page asks for the first view once the
+  // window's fields have caught up.
   attach(engine) {
     this.engine = engine;
     const separator = engine.decimalSeparator();
     for (const input of this.inputs) {
       if (input.value === input.defaultValue) input.value = input.defaultValue.replaceAll('.', separator);
     }
-    this.refresh();
+  }
+
+  // The first view compiles the module's formulas, since the browser
+  // compiles a WebAssembly function at its first call. The page's start asks
+  // for one here, on a step of its own, so that no step of the start is long.
+  warm() {
+    this.#view();
   }
 
   refresh() {
-    const engine = this.engine;
-    if (!engine || this.ended) return;
-    for (const input of this.inputs) engine.setCompanionInput(input.id, input.value);
-    const style = this.styleList ? this.styleList.selectedIndex : -1;
-    for (const [name, {text, enabled}] of engine.companionView(style)) {
-      const element = document.getElementById(name);
-      if (!element) continue;
-      if (element.classList.contains('cp-output')) {
+    const view = this.#view();
+    if (!view) return;
+    this.controls ??= this.#findControls();
+    for (const [name, {text, enabled}] of view) {
+      const control = this.controls.get(name);
+      if (!control) continue;
+      const {element, kind, described} = control;
+      if (kind === 'output') {
         if (element.value !== text) element.value = text;
-      } else if (element.tagName === 'P') {
+      } else if (kind === 'text') {
         if (element.textContent !== text) element.textContent = text;
-        if (element.classList.contains('cp-message')) {
-          const input = this.panel.querySelector(`[aria-describedby="${name}"]`);
-          if (input) input.toggleAttribute('aria-invalid', text !== '');
-        }
-      } else if (element instanceof HTMLButtonElement) {
+        described?.toggleAttribute('aria-invalid', text !== '');
+      } else if (kind === 'button') {
         element.disabled = !enabled;
       }
     }
@@ -93,6 +96,37 @@ export class CompanionPanel {
   end() {
     this.ended = true;
     this.panel.inert = true;
+  }
+
+  // The view over the panel's inputs as they are now; none before the
+  // module is ready or after the end.
+  #view() {
+    const engine = this.engine;
+    if (!engine || this.ended) return null;
+    for (const input of this.inputs) engine.setCompanionInput(input.id, input.value);
+    return engine.companionView(this.styleList ? this.styleList.selectedIndex : -1);
+  }
+
+  // Each control the view names, found once: what it shows a text in, and
+  // for a message, the input it describes.
+  #findControls() {
+    const controls = new Map();
+    for (const name of this.engine.companionNames) {
+      const element = document.getElementById(name);
+      if (!element) continue;
+      let kind = 'other';
+      let described = null;
+      if (element.classList.contains('cp-output')) {
+        kind = 'output';
+      } else if (element.tagName === 'P') {
+        kind = 'text';
+        if (element.classList.contains('cp-message')) described = this.panel.querySelector(`[aria-describedby="${name}"]`);
+      } else if (element instanceof HTMLButtonElement) {
+        kind = 'button';
+      }
+      controls.set(name, {element, kind, described});
+    }
+    return controls;
   }
 
   #stops() {

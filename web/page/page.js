@@ -26,16 +26,42 @@ const companion = new CompanionPanel(document.getElementById('companion'), (hand
 
 const field = (name) => document.getElementById(name);
 
-// The one-byte rule is the core's; the page only names the language's symbol.
-function readDecimalSymbol() {
-  let symbol = '';
+// The language's decimal symbol; the one-byte rule is the core's. A worker
+// reads it (see decimal_symbol.js); where none can start, this thread does.
+function symbolHere(language) {
   try {
-    const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
-    symbol = part ? part.value : '';
+    const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal');
+    return part ? part.value : '';
   } catch {
-    symbol = '';
+    return '';
   }
-  engine.setDecimalSymbol(symbol);
+}
+
+function readDecimalSymbol() {
+  const language = navigator.language;
+  return new Promise((resolve) => {
+    let worker;
+    try {
+      worker = new Worker(new URL('./decimal_symbol.js', import.meta.url));
+    } catch {
+      resolve(symbolHere(language));
+      return;
+    }
+    const answer = (symbol) => {
+      worker.terminate();
+      resolve(symbol);
+    };
+    worker.addEventListener('message', (e) => answer(typeof e.data === 'string' ? e.data : ''));
+    worker.addEventListener('error', () => answer(symbolHere(language)));
+    worker.postMessage(language);
+  });
+}
+
+// A new language may bring a new separator: the module takes it, then the
+// panel shows its texts with it.
+async function followLanguage() {
+  engine.setDecimalSymbol(await readDecimalSymbol());
+  companion.refresh();
 }
 
 // A modal box: caption, message, OK. Resolves once it is closed (OK, Enter,
@@ -327,11 +353,17 @@ function noteUpdate() {
 // no step holds the main thread for long, even on a slow phone.
 const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
 
+// The start, a step at a time: the module compiles off this thread while
+// the page is drawn, and the steps that follow are each short.
 async function start() {
   bindFields();
   bindHandlers();
   bindTabCycle();
+  // The browser finishes loading the document on this task; the module and
+  // the language wait for the next.
+  await nextTask();
   const loaded = loadModule();
+  const symbol = readDecimalSymbol();
   await nextTask();
   const first = field(form.dataset.firstFocus);
   if (document.activeElement === document.body || document.activeElement === null) {
@@ -340,11 +372,14 @@ async function start() {
   }
   engine = await loaded;
   await nextTask();
-  readDecimalSymbol();
-  window.addEventListener('languagechange', readDecimalSymbol);
+  engine.setDecimalSymbol(await symbol);
+  window.addEventListener('languagechange', followLanguage);
   companion.attach(engine);
   await nextTask();
   await catchUp();
+  await nextTask();
+  companion.warm();
+  await nextTask();
   companion.refresh();
   // The first use of the page's storage may wait for the disk: after the start.
   await nextTask();
@@ -352,10 +387,13 @@ async function start() {
   document.documentElement.dataset.ready = 'true';
 }
 
-if ('serviceWorker' in navigator) {
+// The worker that keeps the page for offline use is registered once the page
+// has started, so that its copying of the files never competes with the start.
+function keepOffline() {
+  if (!('serviceWorker' in navigator)) return;
   navigator.serviceWorker.register('sw.js').catch(() => {
     // Without a worker the page still works while online.
   });
 }
 
-start().catch(failToStart);
+start().catch(failToStart).finally(keepOffline);
