@@ -29,6 +29,10 @@ export class CompanionPanel {
     this.styleList = document.getElementById(panel.dataset.styleList);
     this.inputs = [...panel.querySelectorAll('input.cp-input')];
     this.controls = null;
+    // Out of view, as on a phone, where the panel follows the window's rows,
+    // its view waits until the panel comes near the screen or takes the focus.
+    this.inSight = false;
+    this.sight = null;
     this.lastInPanel = null;
     this.lastOutside = null;
     // An input whose change the table binds computes the view again.
@@ -47,8 +51,10 @@ export class CompanionPanel {
     });
     this.styleList?.addEventListener('change', () => this.refresh());
     document.addEventListener('focusin', (e) => {
-      if (panel.contains(e.target)) this.lastInPanel = e.target;
-      else if (e.target instanceof HTMLElement && e.target.closest('#Form1')) this.lastOutside = e.target;
+      if (panel.contains(e.target)) {
+        this.lastInPanel = e.target;
+        this.#comeInSight();
+      } else if (e.target instanceof HTMLElement && e.target.closest('#Form1')) this.lastOutside = e.target;
     });
     document.addEventListener('keydown', (e) => this.#switchWindows(e));
     // Tab goes round the panel's stops, as the window's go round the window.
@@ -64,16 +70,29 @@ export class CompanionPanel {
     for (const input of this.inputs) {
       if (input.value === input.defaultValue) input.value = input.defaultValue.replaceAll('.', separator);
     }
+    // Near the screen already (beside or below the window on a wide one), or
+    // once it comes there.
+    if (this.inSight) return;
+    if (this.panel.getBoundingClientRect().top < 1.5 * window.innerHeight ||
+        typeof IntersectionObserver !== 'function') {
+      this.inSight = true;
+    } else {
+      this.sight = new IntersectionObserver((entries) => {
+        if (entries.some((entry) => entry.isIntersecting)) this.#comeInSight();
+      }, {rootMargin: '50% 0px'});
+      this.sight.observe(this.panel);
+    }
   }
 
   // The first view compiles the module's formulas, since the browser
   // compiles a WebAssembly function at its first call. The page's start asks
   // for one here, on a step of its own, so that no step of the start is long.
   warm() {
-    this.#view();
+    if (this.inSight) this.#view();
   }
 
   refresh() {
+    if (!this.inSight) return;
     const view = this.#view();
     if (!view) return;
     this.controls ??= this.#findControls();
@@ -96,6 +115,14 @@ export class CompanionPanel {
   end() {
     this.ended = true;
     this.panel.inert = true;
+  }
+
+  #comeInSight() {
+    if (this.inSight) return;
+    this.inSight = true;
+    this.sight?.disconnect();
+    this.sight = null;
+    this.refresh();
   }
 
   // The view over the panel's inputs as they are now; none before the
