@@ -29,6 +29,24 @@ template <typename To, typename From>
   return __builtin_bit_cast(To, from);
 #endif
 }
+
+struct WideProduct {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+// a * b in full from four products of 32-bit halves, each exact in 64 bits.
+[[nodiscard]] constexpr WideProduct MultiplyByHalves(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t kLow32 = 0xFFFFFFFF;
+  const std::uint64_t low = (a & kLow32) * (b & kLow32);
+  const std::uint64_t middle_a = (a >> 32) * (b & kLow32);
+  const std::uint64_t middle_b = (a & kLow32) * (b >> 32);
+  // At most 2 * (2^32 - 1) + (2^32 - 1)^2 = 2^64 - 1: no carry is lost.
+  const std::uint64_t middle = (low >> 32) + (middle_a & kLow32) + middle_b;
+  return {(a >> 32) * (b >> 32) + (middle_a >> 32) + (middle >> 32),
+          (middle << 32) | (low & kLow32)};
+}
+
 }  // namespace detail
 
 class SoftExtended {
@@ -222,6 +240,19 @@ class SoftExtended {
     return {(q1 << 32) | q0, rest};
   }
 
+  // The full product of two 64-bit numbers: one instruction where the machine
+  // has a 64x64->128 multiply. Elsewhere (WebAssembly, 32-bit targets) the
+  // compiler would call a library routine that hands its result back through
+  // memory; the four products of 32-bit halves, inline, cost less there.
+  static constexpr U128 MultiplyWide(std::uint64_t a, std::uint64_t b) {
+#if defined(__wasm__) || UINTPTR_MAX == 0xFFFFFFFFU
+    const detail::WideProduct product = detail::MultiplyByHalves(a, b);
+    return (U128{product.high} << 64) | product.low;
+#else
+    return U128{a} * b;
+#endif
+  }
+
   [[noreturn, gnu::cold, gnu::noinline]] static void RaiseOverflow() { throw EOverflow(); }
 
   // Rounds `wide` (top bit at 127, sticky lowest bit) worth wide * 2^(exponent - bias - 127)
@@ -286,7 +317,7 @@ class SoftExtended {
     const bool negative = x.negative != y.negative;
     if (x.significand == 0 || y.significand == 0) return Zero(negative);
     // The full product of two normalised significands has its top bit at 126 or 127.
-    U128 product = U128{x.significand} * y.significand;
+    U128 product = MultiplyWide(x.significand, y.significand);
     const int shift = (product >> 127) != 0 ? 0 : 1;
     if (shift != 0) product <<= 1;
     return Round(negative, x.exponent + y.exponent - kExtendedBias + 1 - shift, product);
