@@ -63,9 +63,11 @@ class SoftExtended {
   constexpr explicit SoftExtended(std::uint64_t value) : bits_(FromWhole(value, false)) {}
 
   [[nodiscard]] static constexpr SoftExtended FromBits(ExtendedBits bits) {
-    return SoftExtended(bits);
+    return SoftExtended(Fields{bits.sign_exponent, bits.significand});
   }
-  [[nodiscard]] constexpr ExtendedBits Bits() const { return bits_; }
+  [[nodiscard]] constexpr ExtendedBits Bits() const {
+    return {static_cast<std::uint16_t>(bits_.sign_exponent), bits_.significand};
+  }
 
   friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
   friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
@@ -112,6 +114,17 @@ class SoftExtended {
   static constexpr std::uint16_t kExponentMask = 0x7FFF;
   static constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
+  // The format's two fields, each in a whole 64-bit word. WebAssembly passes
+  // and returns values through memory; a 16-bit field stored alone and then
+  // copied by a 64-bit load (as a struct copy does) stalls the processor's
+  // store forwarding.
+  struct Fields {
+    std::uint64_t sign_exponent;
+    std::uint64_t significand;
+
+    friend constexpr bool operator==(const Fields&, const Fields&) = default;
+  };
+
   // A value taken apart: significand * 2^(exponent - bias - 63), the significand
   // normalised (top bit set) unless the value is zero. Subnormals get exponents
   // below 1 here, so that every operation sees full significands.
@@ -121,18 +134,18 @@ class SoftExtended {
     bool negative;
   };
 
-  constexpr explicit SoftExtended(ExtendedBits bits) : bits_(bits) {}
+  constexpr explicit SoftExtended(Fields bits) : bits_(bits) {}
 
   static constexpr SoftExtended Make(bool negative, int biased_exponent,
                                      std::uint64_t significand) {
-    return SoftExtended(ExtendedBits{
-        static_cast<std::uint16_t>((negative ? kSignBit : 0) | biased_exponent), significand});
+    return SoftExtended(Fields{
+        static_cast<std::uint64_t>((negative ? kSignBit : 0) | biased_exponent), significand});
   }
   static constexpr SoftExtended Zero(bool negative) { return Make(negative, 0, 0); }
 
-  static constexpr Unpacked Unpack(ExtendedBits bits) {
+  static constexpr Unpacked Unpack(Fields bits) {
     const bool negative = (bits.sign_exponent & kSignBit) != 0;
-    int exponent = bits.sign_exponent & kExponentMask;
+    auto exponent = static_cast<int>(bits.sign_exponent & kExponentMask);
     std::uint64_t significand = bits.significand;
     // A zero exponent field means the exponent of 1 without the implicit normalisation.
     if (exponent == 0 && significand != 0) {
@@ -145,34 +158,33 @@ class SoftExtended {
 
   // Exponent field above significand: in this format's encoding that orders the magnitudes.
   static constexpr U128 MagnitudeKey(SoftExtended x) {
-    return (U128{static_cast<std::uint16_t>(x.bits_.sign_exponent & kExponentMask)} << 64) |
-           x.bits_.significand;
+    return (U128{x.bits_.sign_exponent & kExponentMask} << 64) | x.bits_.significand;
   }
 
-  static constexpr ExtendedBits FromWhole(std::uint64_t magnitude, bool negative) {
-    if (magnitude == 0) return {static_cast<std::uint16_t>(negative ? kSignBit : 0), 0};
+  static constexpr Fields FromWhole(std::uint64_t magnitude, bool negative) {
+    const std::uint64_t sign = negative ? kSignBit : 0;
+    if (magnitude == 0) return {sign, 0};
     const int shift = std::countl_zero(magnitude);
-    return {static_cast<std::uint16_t>((negative ? kSignBit : 0) | (kExtendedBias + 63 - shift)),
-            magnitude << shift};
+    return {sign | static_cast<std::uint64_t>(kExtendedBias + 63 - shift), magnitude << shift};
   }
 
-  static constexpr ExtendedBits FromDouble(double value) {
+  static constexpr Fields FromDouble(double value) {
     const auto raw = detail::BitCast<std::uint64_t>(value);
-    const auto sign = static_cast<std::uint16_t>((raw >> 63) != 0 ? kSignBit : 0);
+    const std::uint64_t sign = (raw >> 63) != 0 ? kSignBit : 0;
     const int exponent = static_cast<int>((raw >> 52) & 0x7FF);
     const std::uint64_t fraction = raw & ((std::uint64_t{1} << 52) - 1);
     if (exponent == 0x7FF) {
       // Not finite: kept in the extended encoding, with a not-a-number made quiet.
-      return {static_cast<std::uint16_t>(sign | kExponentMask),
+      return {sign | kExponentMask,
               kTopBit | (fraction != 0 ? (std::uint64_t{1} << 62) | (fraction << 11) : 0)};
     }
     if (exponent == 0) {
       if (fraction == 0) return {sign, 0};
       // Subnormal double: fraction * 2^-1074, a normal extended value.
       const int shift = std::countl_zero(fraction);
-      return {static_cast<std::uint16_t>(sign | (kExtendedBias - 1011 - shift)), fraction << shift};
+      return {sign | static_cast<std::uint64_t>(kExtendedBias - 1011 - shift), fraction << shift};
     }
-    return {static_cast<std::uint16_t>(sign | (exponent - 1023 + kExtendedBias)),
+    return {sign | static_cast<std::uint64_t>(exponent - 1023 + kExtendedBias),
             (fraction | (std::uint64_t{1} << 52)) << 11};
   }
 
@@ -289,7 +301,8 @@ class SoftExtended {
       return a;
     }
     if (x.significand == 0) {
-      return Make(y.negative, b.bits_.sign_exponent & kExponentMask, b.bits_.significand);
+      return Make(y.negative, static_cast<int>(b.bits_.sign_exponent & kExponentMask),
+                  b.bits_.significand);
     }
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
       const Unpacked larger = y;
@@ -352,7 +365,7 @@ class SoftExtended {
                  (quotient << 64) | (U128{half} << 63) | (rest != 0 ? 1 : 0));
   }
 
-  ExtendedBits bits_{};
+  Fields bits_{};
 };
 
 inline double SoftExtended::StoreDouble() const {

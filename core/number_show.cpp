@@ -37,25 +37,20 @@ constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen15 = 1'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen14 = 100'000'000'000'000ULL;
 
-// |x| * 10^scale, rounded to a whole number with ties to even. The scale
-// keeps it below about 10^18, well inside 64 bits.
-std::uint64_t ScaledWhole(Extended magnitude, int scale) {
-  return static_cast<std::uint64_t>(ScaleByPowerOfTen(magnitude, scale).NearestInt64());
-}
-
 // 10^0 to 10^22 in the integer form of the extended type.
 constexpr const auto& kSoftPowersOfTen = detail::kExactPowersOfTenIn<SoftExtended>;
 
-// The same from the raw fields of |x|. For the common scales, one exact
-// power, the product is rounded in integer arithmetic, bit for bit as the
-// x87 unit rounds it: no 80-bit value goes through memory.
-std::uint64_t ScaledWhole(ExtendedBits magnitude, int scale) {
+// |x| * 10^scale, rounded to a whole number with ties to even. The scale
+// keeps it below about 10^18, well inside 64 bits. For the common scales,
+// one exact power, the product is rounded in integer arithmetic, bit for bit
+// as the x87 unit rounds it: no 80-bit value goes through memory.
+std::uint64_t ScaledWhole(SoftExtended magnitude, int scale) {
   if (scale >= 0 && scale < 23) {
-    const SoftExtended product =
-        SoftExtended::FromBits(magnitude) * kSoftPowersOfTen[static_cast<std::size_t>(scale)];
+    const SoftExtended product = magnitude * kSoftPowersOfTen[static_cast<std::size_t>(scale)];
     return static_cast<std::uint64_t>(product.NearestInt64());
   }
-  return ScaledWhole(Extended::FromBits(magnitude), scale);
+  const Extended scaled = ScaleByPowerOfTen(Extended::FromBits(magnitude.Bits()), scale);
+  return static_cast<std::uint64_t>(scaled.NearestInt64());
 }
 
 // "00" to "99", so that digits are written two at a time.
@@ -120,8 +115,8 @@ std::size_t ShowNumber(Extended x, char separator, char* out) {
     *out = '0';
     return 1;
   }
-  const ExtendedBits magnitude{static_cast<std::uint16_t>(bits.sign_exponent & 0x7FFF),
-                               bits.significand};
+  const SoftExtended magnitude = SoftExtended::FromBits(
+      {static_cast<std::uint16_t>(bits.sign_exponent & 0x7FFF), bits.significand});
 
   // The decimal exponent E, with 10^(E-1) <= |x| < 10^E: start from an upper
   // bound that is at most one too large, and step down when the digits show it.
