@@ -269,8 +269,9 @@ class SoftExtended {
 
   // Rounds `wide` (top bit at 127, sticky lowest bit) worth wide * 2^(exponent - bias - 127)
   // to 64 bits, to nearest with ties to even: gradual underflow below the normal
-  // range, overflow raised above it.
-  static SoftExtended Round(bool negative, int exponent, U128 wide) {
+  // range, overflow raised above it. Inlined into each operation: a call of
+  // its own returns the value through memory on WebAssembly.
+  [[gnu::always_inline]] static SoftExtended Round(bool negative, int exponent, U128 wide) {
     if (exponent < 1) {
       // Subnormal: the significand loses the bits below the smallest exponent.
       // A carry out of the rounding reaches the top bit and so the exponent 1.
