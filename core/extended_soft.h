@@ -265,6 +265,17 @@ class SoftExtended {
 #endif
   }
 
+  // significand * 2^(exponent - 63) rounded to a whole number, ties to even,
+  // for -1 <= exponent < 63, in 64-bit words: the bits below the point,
+  // moved to the top of a word, decide.
+  static constexpr std::uint64_t RoundedWholeMagnitude(std::uint64_t significand, int exponent) {
+    const int shift = 63 - exponent;  // 1 to 64
+    std::uint64_t whole = shift < 64 ? significand >> shift : 0;
+    const std::uint64_t rest = significand << (64 - shift);
+    if (rest > kTopBit || (rest == kTopBit && (whole & 1) != 0)) ++whole;
+    return whole;
+  }
+
   [[noreturn, gnu::cold, gnu::noinline]] static void RaiseOverflow() { throw EOverflow(); }
 
   // Rounds `wide` (top bit at 127, sticky lowest bit) worth wide * 2^(exponent - bias - 127)
@@ -405,20 +416,20 @@ inline SoftExtended SoftExtended::RoundedToWhole() const {
   const int exponent = x.exponent - kExtendedBias;
   if (x.significand == 0 || exponent >= 63) return *this;
   if (exponent < -1) return Zero(x.negative);
-  const U128 scaled = ShiftRight(U128{x.significand} << 64, 63 - exponent);
-  auto whole = static_cast<std::uint64_t>(scaled >> 64);
-  const auto rest = static_cast<std::uint64_t>(scaled);
-  if (rest > kTopBit || (rest == kTopBit && (whole & 1) != 0)) ++whole;
-  return SoftExtended(FromWhole(whole, x.negative));
+  return SoftExtended(FromWhole(RoundedWholeMagnitude(x.significand, exponent), x.negative));
 }
 
 inline std::int64_t SoftExtended::NearestInt64() const {
-  const ExtendedBits whole = RoundedToWhole().Bits();
-  if (whole.significand == 0) return 0;
-  const int exponent = (whole.sign_exponent & kExponentMask) - kExtendedBias;
-  const std::uint64_t magnitude = whole.significand >> (63 - exponent);
-  return (whole.sign_exponent & kSignBit) != 0 ? static_cast<std::int64_t>(0 - magnitude)
-                                               : static_cast<std::int64_t>(magnitude);
+  const Unpacked x = Unpack(bits_);
+  const int exponent = x.exponent - kExtendedBias;
+  std::uint64_t magnitude = 0;
+  if (exponent >= 63) {
+    magnitude = x.significand;  // -2^63, the one such value in range
+  } else if (exponent >= -1) {
+    magnitude = RoundedWholeMagnitude(x.significand, exponent);
+  }
+  return x.negative ? static_cast<std::int64_t>(0 - magnitude)
+                    : static_cast<std::int64_t>(magnitude);
 }
 
 }  // namespace speise
