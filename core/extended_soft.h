@@ -188,12 +188,6 @@ class SoftExtended {
             (fraction | (std::uint64_t{1} << 52)) << 11};
   }
 
-  static constexpr int CountLeadingZeros(U128 x) {
-    const auto high = static_cast<std::uint64_t>(x >> 64);
-    return high != 0 ? std::countl_zero(high)
-                     : 64 + std::countl_zero(static_cast<std::uint64_t>(x));
-  }
-
   // Shifts by a count known only at run time, 0 <= shift < 128, on the two
   // 64-bit halves: a 32-bit target (WebAssembly) would otherwise call a
   // library routine for every one of them.
@@ -321,19 +315,55 @@ class SoftExtended {
       y = x;
       x = larger;
     }
-    // Two spare bits above for the carry, 62 below as guard bits for the smaller
-    // operand; shifts of up to 62 bits lose nothing, so cancellation stays exact.
-    const U128 larger = U128{x.significand} << 62;
-    const U128 smaller = ShiftRightSticky(U128{y.significand} << 62, x.exponent - y.exponent);
-    U128 sum;
-    if (x.negative == y.negative) {
-      sum = larger + smaller;
+    // The smaller operand aligned to the larger: the part at its bits and the
+    // 64 bits below, exact up to a shift of 64 and folded into the lowest bit
+    // beyond. In 64-bit words, as a 32-bit target computes them anyway.
+    const int distance = x.exponent - y.exponent;
+    std::uint64_t aligned = 0;
+    std::uint64_t below = 0;
+    if (distance == 0) {
+      aligned = y.significand;
+    } else if (distance < 64) {
+      aligned = y.significand >> distance;
+      below = y.significand << (64 - distance);
+    } else if (distance == 64) {
+      below = y.significand;
+    } else if (distance < 128) {
+      below =
+          (y.significand >> (distance - 64)) | ((y.significand << (128 - distance)) != 0 ? 1 : 0);
     } else {
-      sum = larger - smaller;
-      if (sum == 0) return Zero(false);
+      below = 1;
     }
-    const int shift = CountLeadingZeros(sum);
-    return Round(x.negative, x.exponent + 2 - shift, ShiftLeft(sum, shift));
+    int exponent = x.exponent;
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    if (x.negative == y.negative) {
+      high = x.significand + aligned;
+      low = below;
+      if (high < x.significand) {
+        // The carry: one place up, the bit that drops out kept as sticky.
+        low = (high << 63) | (low >> 1) | (low & 1);
+        high = kTopBit | (high >> 1);
+        ++exponent;
+      }
+    } else {
+      low = 0 - below;
+      high = x.significand - aligned - (below != 0 ? 1 : 0);
+      if (high == 0) {
+        // Only after a shift of at most one, so the low word is exact.
+        if (low == 0) return Zero(false);
+        high = low;
+        low = 0;
+        exponent -= 64;
+      }
+      const int shift = std::countl_zero(high);
+      if (shift != 0) {
+        high = (high << shift) | (low >> (64 - shift));
+        low <<= shift;
+        exponent -= shift;
+      }
+    }
+    return Round(x.negative, exponent, (U128{high} << 64) | low);
   }
 
   static SoftExtended Multiply(SoftExtended a, SoftExtended b) {
