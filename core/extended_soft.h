@@ -29,6 +29,24 @@ template <typename To, typename From>
   return __builtin_bit_cast(To, from);
 #endif
 }
+
+struct WideProduct {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+// a * b in full from four products of 32-bit halves, each exact in 64 bits.
+[[nodiscard]] constexpr WideProduct MultiplyByHalves(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t kLow32 = 0xFFFFFFFF;
+  const std::uint64_t low = (a & kLow32) * (b & kLow32);
+  const std::uint64_t middle_a = (a >> 32) * (b & kLow32);
+  const std::uint64_t middle_b = (a & kLow32) * (b >> 32);
+  // At most 2 * (2^32 - 1) + (2^32 - 1)^2 = 2^64 - 1: no carry is lost.
+  const std::uint64_t middle = (low >> 32) + (middle_a & kLow32) + middle_b;
+  return {(a >> 32) * (b >> 32) + (middle_a >> 32) + (middle >> 32),
+          (middle << 32) | (low & kLow32)};
+}
+
 }  // namespace detail
 
 class SoftExtended {
@@ -45,9 +63,11 @@ class SoftExtended {
   constexpr explicit SoftExtended(std::uint64_t value) : bits_(FromWhole(value, false)) {}
 
   [[nodiscard]] static constexpr SoftExtended FromBits(ExtendedBits bits) {
-    return SoftExtended(bits);
+    return SoftExtended(Fields{bits.sign_exponent, bits.significand});
   }
-  [[nodiscard]] constexpr ExtendedBits Bits() const { return bits_; }
+  [[nodiscard]] constexpr ExtendedBits Bits() const {
+    return {static_cast<std::uint16_t>(bits_.sign_exponent), bits_.significand};
+  }
 
   friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
   friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
@@ -94,6 +114,17 @@ class SoftExtended {
   static constexpr std::uint16_t kExponentMask = 0x7FFF;
   static constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
+  // The format's two fields, each in a whole 64-bit word. WebAssembly passes
+  // and returns values through memory; a 16-bit field stored alone and then
+  // copied by a 64-bit load (as a struct copy does) stalls the processor's
+  // store forwarding.
+  struct Fields {
+    std::uint64_t sign_exponent;
+    std::uint64_t significand;
+
+    friend constexpr bool operator==(const Fields&, const Fields&) = default;
+  };
+
   // A value taken apart: significand * 2^(exponent - bias - 63), the significand
   // normalised (top bit set) unless the value is zero. Subnormals get exponents
   // below 1 here, so that every operation sees full significands.
@@ -103,18 +134,18 @@ class SoftExtended {
     bool negative;
   };
 
-  constexpr explicit SoftExtended(ExtendedBits bits) : bits_(bits) {}
+  constexpr explicit SoftExtended(Fields bits) : bits_(bits) {}
 
   static constexpr SoftExtended Make(bool negative, int biased_exponent,
                                      std::uint64_t significand) {
-    return SoftExtended(ExtendedBits{
-        static_cast<std::uint16_t>((negative ? kSignBit : 0) | biased_exponent), significand});
+    return SoftExtended(Fields{
+        static_cast<std::uint64_t>((negative ? kSignBit : 0) | biased_exponent), significand});
   }
   static constexpr SoftExtended Zero(bool negative) { return Make(negative, 0, 0); }
 
-  static constexpr Unpacked Unpack(ExtendedBits bits) {
+  static constexpr Unpacked Unpack(Fields bits) {
     const bool negative = (bits.sign_exponent & kSignBit) != 0;
-    int exponent = bits.sign_exponent & kExponentMask;
+    auto exponent = static_cast<int>(bits.sign_exponent & kExponentMask);
     std::uint64_t significand = bits.significand;
     // A zero exponent field means the exponent of 1 without the implicit normalisation.
     if (exponent == 0 && significand != 0) {
@@ -127,41 +158,34 @@ class SoftExtended {
 
   // Exponent field above significand: in this format's encoding that orders the magnitudes.
   static constexpr U128 MagnitudeKey(SoftExtended x) {
-    return (U128{static_cast<std::uint16_t>(x.bits_.sign_exponent & kExponentMask)} << 64) |
-           x.bits_.significand;
+    return (U128{x.bits_.sign_exponent & kExponentMask} << 64) | x.bits_.significand;
   }
 
-  static constexpr ExtendedBits FromWhole(std::uint64_t magnitude, bool negative) {
-    if (magnitude == 0) return {static_cast<std::uint16_t>(negative ? kSignBit : 0), 0};
+  static constexpr Fields FromWhole(std::uint64_t magnitude, bool negative) {
+    const std::uint64_t sign = negative ? kSignBit : 0;
+    if (magnitude == 0) return {sign, 0};
     const int shift = std::countl_zero(magnitude);
-    return {static_cast<std::uint16_t>((negative ? kSignBit : 0) | (kExtendedBias + 63 - shift)),
-            magnitude << shift};
+    return {sign | static_cast<std::uint64_t>(kExtendedBias + 63 - shift), magnitude << shift};
   }
 
-  static constexpr ExtendedBits FromDouble(double value) {
+  static constexpr Fields FromDouble(double value) {
     const auto raw = detail::BitCast<std::uint64_t>(value);
-    const auto sign = static_cast<std::uint16_t>((raw >> 63) != 0 ? kSignBit : 0);
+    const std::uint64_t sign = (raw >> 63) != 0 ? kSignBit : 0;
     const int exponent = static_cast<int>((raw >> 52) & 0x7FF);
     const std::uint64_t fraction = raw & ((std::uint64_t{1} << 52) - 1);
     if (exponent == 0x7FF) {
       // Not finite: kept in the extended encoding, with a not-a-number made quiet.
-      return {static_cast<std::uint16_t>(sign | kExponentMask),
+      return {sign | kExponentMask,
               kTopBit | (fraction != 0 ? (std::uint64_t{1} << 62) | (fraction << 11) : 0)};
     }
     if (exponent == 0) {
       if (fraction == 0) return {sign, 0};
       // Subnormal double: fraction * 2^-1074, a normal extended value.
       const int shift = std::countl_zero(fraction);
-      return {static_cast<std::uint16_t>(sign | (kExtendedBias - 1011 - shift)), fraction << shift};
+      return {sign | static_cast<std::uint64_t>(kExtendedBias - 1011 - shift), fraction << shift};
     }
-    return {static_cast<std::uint16_t>(sign | (exponent - 1023 + kExtendedBias)),
+    return {sign | static_cast<std::uint64_t>(exponent - 1023 + kExtendedBias),
             (fraction | (std::uint64_t{1} << 52)) << 11};
-  }
-
-  static constexpr int CountLeadingZeros(U128 x) {
-    const auto high = static_cast<std::uint64_t>(x >> 64);
-    return high != 0 ? std::countl_zero(high)
-                     : 64 + std::countl_zero(static_cast<std::uint64_t>(x));
   }
 
   // Shifts by a count known only at run time, 0 <= shift < 128, on the two
@@ -222,12 +246,37 @@ class SoftExtended {
     return {(q1 << 32) | q0, rest};
   }
 
+  // The full product of two 64-bit numbers: one instruction where the machine
+  // has a 64x64->128 multiply. Elsewhere (WebAssembly, 32-bit targets) the
+  // compiler would call a library routine that hands its result back through
+  // memory; the four products of 32-bit halves, inline, cost less there.
+  static constexpr U128 MultiplyWide(std::uint64_t a, std::uint64_t b) {
+#if defined(__wasm__) || UINTPTR_MAX == 0xFFFFFFFFU
+    const detail::WideProduct product = detail::MultiplyByHalves(a, b);
+    return (U128{product.high} << 64) | product.low;
+#else
+    return U128{a} * b;
+#endif
+  }
+
+  // significand * 2^(exponent - 63) rounded to a whole number, ties to even,
+  // for -1 <= exponent < 63, in 64-bit words: the bits below the point,
+  // moved to the top of a word, decide.
+  static constexpr std::uint64_t RoundedWholeMagnitude(std::uint64_t significand, int exponent) {
+    const int shift = 63 - exponent;  // 1 to 64
+    std::uint64_t whole = shift < 64 ? significand >> shift : 0;
+    const std::uint64_t rest = significand << (64 - shift);
+    if (rest > kTopBit || (rest == kTopBit && (whole & 1) != 0)) ++whole;
+    return whole;
+  }
+
   [[noreturn, gnu::cold, gnu::noinline]] static void RaiseOverflow() { throw EOverflow(); }
 
   // Rounds `wide` (top bit at 127, sticky lowest bit) worth wide * 2^(exponent - bias - 127)
   // to 64 bits, to nearest with ties to even: gradual underflow below the normal
-  // range, overflow raised above it.
-  static SoftExtended Round(bool negative, int exponent, U128 wide) {
+  // range, overflow raised above it. Inlined into each operation: a call of
+  // its own returns the value through memory on WebAssembly.
+  [[gnu::always_inline]] static SoftExtended Round(bool negative, int exponent, U128 wide) {
     if (exponent < 1) {
       // Subnormal: the significand loses the bits below the smallest exponent.
       // A carry out of the rounding reaches the top bit and so the exponent 1.
@@ -258,26 +307,63 @@ class SoftExtended {
       return a;
     }
     if (x.significand == 0) {
-      return Make(y.negative, b.bits_.sign_exponent & kExponentMask, b.bits_.significand);
+      return Make(y.negative, static_cast<int>(b.bits_.sign_exponent & kExponentMask),
+                  b.bits_.significand);
     }
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
       const Unpacked larger = y;
       y = x;
       x = larger;
     }
-    // Two spare bits above for the carry, 62 below as guard bits for the smaller
-    // operand; shifts of up to 62 bits lose nothing, so cancellation stays exact.
-    const U128 larger = U128{x.significand} << 62;
-    const U128 smaller = ShiftRightSticky(U128{y.significand} << 62, x.exponent - y.exponent);
-    U128 sum;
-    if (x.negative == y.negative) {
-      sum = larger + smaller;
+    // The smaller operand aligned to the larger: the part at its bits and the
+    // 64 bits below, exact up to a shift of 64 and folded into the lowest bit
+    // beyond. In 64-bit words, as a 32-bit target computes them anyway.
+    const int distance = x.exponent - y.exponent;
+    std::uint64_t aligned = 0;
+    std::uint64_t below = 0;
+    if (distance == 0) {
+      aligned = y.significand;
+    } else if (distance < 64) {
+      aligned = y.significand >> distance;
+      below = y.significand << (64 - distance);
+    } else if (distance == 64) {
+      below = y.significand;
+    } else if (distance < 128) {
+      below =
+          (y.significand >> (distance - 64)) | ((y.significand << (128 - distance)) != 0 ? 1 : 0);
     } else {
-      sum = larger - smaller;
-      if (sum == 0) return Zero(false);
+      below = 1;
     }
-    const int shift = CountLeadingZeros(sum);
-    return Round(x.negative, x.exponent + 2 - shift, ShiftLeft(sum, shift));
+    int exponent = x.exponent;
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    if (x.negative == y.negative) {
+      high = x.significand + aligned;
+      low = below;
+      if (high < x.significand) {
+        // The carry: one place up, the bit that drops out kept as sticky.
+        low = (high << 63) | (low >> 1) | (low & 1);
+        high = kTopBit | (high >> 1);
+        ++exponent;
+      }
+    } else {
+      low = 0 - below;
+      high = x.significand - aligned - (below != 0 ? 1 : 0);
+      if (high == 0) {
+        // Only after a shift of at most one, so the low word is exact.
+        if (low == 0) return Zero(false);
+        high = low;
+        low = 0;
+        exponent -= 64;
+      }
+      const int shift = std::countl_zero(high);
+      if (shift != 0) {
+        high = (high << shift) | (low >> (64 - shift));
+        low <<= shift;
+        exponent -= shift;
+      }
+    }
+    return Round(x.negative, exponent, (U128{high} << 64) | low);
   }
 
   static SoftExtended Multiply(SoftExtended a, SoftExtended b) {
@@ -286,7 +372,7 @@ class SoftExtended {
     const bool negative = x.negative != y.negative;
     if (x.significand == 0 || y.significand == 0) return Zero(negative);
     // The full product of two normalised significands has its top bit at 126 or 127.
-    U128 product = U128{x.significand} * y.significand;
+    U128 product = MultiplyWide(x.significand, y.significand);
     const int shift = (product >> 127) != 0 ? 0 : 1;
     if (shift != 0) product <<= 1;
     return Round(negative, x.exponent + y.exponent - kExtendedBias + 1 - shift, product);
@@ -321,7 +407,7 @@ class SoftExtended {
                  (quotient << 64) | (U128{half} << 63) | (rest != 0 ? 1 : 0));
   }
 
-  ExtendedBits bits_{};
+  Fields bits_{};
 };
 
 inline double SoftExtended::StoreDouble() const {
@@ -360,20 +446,20 @@ inline SoftExtended SoftExtended::RoundedToWhole() const {
   const int exponent = x.exponent - kExtendedBias;
   if (x.significand == 0 || exponent >= 63) return *this;
   if (exponent < -1) return Zero(x.negative);
-  const U128 scaled = ShiftRight(U128{x.significand} << 64, 63 - exponent);
-  auto whole = static_cast<std::uint64_t>(scaled >> 64);
-  const auto rest = static_cast<std::uint64_t>(scaled);
-  if (rest > kTopBit || (rest == kTopBit && (whole & 1) != 0)) ++whole;
-  return SoftExtended(FromWhole(whole, x.negative));
+  return SoftExtended(FromWhole(RoundedWholeMagnitude(x.significand, exponent), x.negative));
 }
 
 inline std::int64_t SoftExtended::NearestInt64() const {
-  const ExtendedBits whole = RoundedToWhole().Bits();
-  if (whole.significand == 0) return 0;
-  const int exponent = (whole.sign_exponent & kExponentMask) - kExtendedBias;
-  const std::uint64_t magnitude = whole.significand >> (63 - exponent);
-  return (whole.sign_exponent & kSignBit) != 0 ? static_cast<std::int64_t>(0 - magnitude)
-                                               : static_cast<std::int64_t>(magnitude);
+  const Unpacked x = Unpack(bits_);
+  const int exponent = x.exponent - kExtendedBias;
+  std::uint64_t magnitude = 0;
+  if (exponent >= 63) {
+    magnitude = x.significand;  // -2^63, the one such value in range
+  } else if (exponent >= -1) {
+    magnitude = RoundedWholeMagnitude(x.significand, exponent);
+  }
+  return x.negative ? static_cast<std::int64_t>(0 - magnitude)
+                    : static_cast<std::int64_t>(magnitude);
 }
 
 }  // namespace speise

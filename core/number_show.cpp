@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/detail/digit_words.h"
 #include "core/extended_soft.h"
 #include "core/number_text.h"
 #include "core/power_of_ten.h"
 
 namespace speise {
 namespace {
-
-using detail::kEachByte;
-using detail::LoadEight;
 
 // floor(log2 |x|) of a non-zero value, from its raw fields.
 int BinaryExponent(ExtendedBits bits) {
@@ -37,25 +33,20 @@ constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen15 = 1'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen14 = 100'000'000'000'000ULL;
 
-// |x| * 10^scale, rounded to a whole number with ties to even. The scale
-// keeps it below about 10^18, well inside 64 bits.
-std::uint64_t ScaledWhole(Extended magnitude, int scale) {
-  return static_cast<std::uint64_t>(ScaleByPowerOfTen(magnitude, scale).NearestInt64());
-}
-
 // 10^0 to 10^22 in the integer form of the extended type.
 constexpr const auto& kSoftPowersOfTen = detail::kExactPowersOfTenIn<SoftExtended>;
 
-// The same from the raw fields of |x|. For the common scales, one exact
-// power, the product is rounded in integer arithmetic, bit for bit as the
-// x87 unit rounds it: no 80-bit value goes through memory.
-std::uint64_t ScaledWhole(ExtendedBits magnitude, int scale) {
+// |x| * 10^scale, rounded to a whole number with ties to even. The scale
+// keeps it below about 10^18, well inside 64 bits. For the common scales,
+// one exact power, the product is rounded in integer arithmetic, bit for bit
+// as the x87 unit rounds it: no 80-bit value goes through memory.
+std::uint64_t ScaledWhole(SoftExtended magnitude, int scale) {
   if (scale >= 0 && scale < 23) {
-    const SoftExtended product =
-        SoftExtended::FromBits(magnitude) * kSoftPowersOfTen[static_cast<std::size_t>(scale)];
+    const SoftExtended product = magnitude * kSoftPowersOfTen[static_cast<std::size_t>(scale)];
     return static_cast<std::uint64_t>(product.NearestInt64());
   }
-  return ScaledWhole(Extended::FromBits(magnitude), scale);
+  const Extended scaled = ScaleByPowerOfTen(Extended::FromBits(magnitude.Bits()), scale);
+  return static_cast<std::uint64_t>(scaled.NearestInt64());
 }
 
 // "00" to "99", so that digits are written two at a time.
@@ -81,10 +72,21 @@ void WriteEight(std::uint32_t value, char* out) {
   WriteTwo(low % 100, out + 6);
 }
 
-// The zero bytes at the high end of a word, that is at the end of its text.
-int TrailingZeroDigits(std::uint64_t word) {
-  word ^= 0x30 * kEachByte;
-  return word == 0 ? 8 : std::countl_zero(word) / 8;
+// The zero digits at the end of a number from 1 to below 10^8, found by
+// halving: four, two, one. Reading them back from the text just written two
+// bytes at a time would stall the processor's store forwarding.
+int TrailingZeroDigits(std::uint32_t value) {
+  int zeros = 0;
+  if (value % 10000 == 0) {
+    value /= 10000;
+    zeros += 4;
+  }
+  if (value % 100 == 0) {
+    value /= 100;
+    zeros += 2;
+  }
+  if (value % 10 == 0) ++zeros;
+  return zeros;
 }
 
 char* WriteExponent(int exponent, char* out) {
@@ -120,8 +122,8 @@ std::size_t ShowNumber(Extended x, char separator, char* out) {
     *out = '0';
     return 1;
   }
-  const ExtendedBits magnitude{static_cast<std::uint16_t>(bits.sign_exponent & 0x7FFF),
-                               bits.significand};
+  const SoftExtended magnitude = SoftExtended::FromBits(
+      {static_cast<std::uint16_t>(bits.sign_exponent & 0x7FFF), bits.significand});
 
   // The decimal exponent E, with 10^(E-1) <= |x| < 10^E: start from an upper
   // bound that is at most one too large, and step down when the digits show it.
@@ -145,13 +147,15 @@ std::size_t ShowNumber(Extended x, char separator, char* out) {
     ++exponent;
   }
 
-  // The fifteen digits after a leading zero; then their count without trailing zeros.
+  // The fifteen digits after a leading zero; then their count without
+  // trailing zeros (the first eight are not all zero: 10^14 <= digits).
+  const auto first = static_cast<std::uint32_t>(digits / 100'000'000);
+  const auto last = static_cast<std::uint32_t>(digits % 100'000'000);
   std::array<char, 32> text{};
-  WriteEight(static_cast<std::uint32_t>(digits / 100'000'000), text.data());
-  WriteEight(static_cast<std::uint32_t>(digits % 100'000'000), text.data() + 8);
+  WriteEight(first, text.data());
+  WriteEight(last, text.data() + 8);
   const char* const figures = text.data() + 1;
-  int zeros = TrailingZeroDigits(LoadEight(figures + 7));
-  if (zeros == 8) zeros = 7 + TrailingZeroDigits(LoadEight(figures));
+  const int zeros = last != 0 ? TrailingZeroDigits(last) : 8 + TrailingZeroDigits(first);
   const int count = 15 - zeros;
 
   // Whole blocks are copied and the end set by the length; the buffer holds

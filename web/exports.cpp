@@ -37,6 +37,10 @@ std::vector<std::uint8_t>& Shown() {
 
 constexpr std::size_t kEventHeader = 10;  // kind, field, two lengths
 
+// Set in the kind's byte when the text and the caption are ASCII throughout:
+// the script then makes each string in one call, without a UTF-8 decoder.
+constexpr unsigned kAsciiBit = 0x80;
+
 char* PutLength(char* out, std::size_t length) {
   for (std::size_t byte = 0; byte < 4; ++byte) {
     out[byte] = static_cast<char>((length >> (8 * byte)) & 0xFFU);
@@ -44,9 +48,15 @@ char* PutLength(char* out, std::size_t length) {
   return out + 4;
 }
 
-char* PutText(char* out, std::string_view text) {
-  text.copy(out, text.size());
-  return out + text.size();
+// Copies the bytes one by one, gathering their bits: the top one tells
+// whether any was beyond ASCII. The texts are short, and a call of the
+// library's copy for each cost more than the bytes themselves.
+char* PutText(char* out, std::string_view text, unsigned& bits) {
+  for (const char c : text) {
+    bits |= static_cast<unsigned char>(c);
+    *out++ = c;
+  }
+  return out;
 }
 
 }  // namespace
@@ -92,12 +102,15 @@ std::size_t LayOutEvents() {
   for (std::size_t i = 0; i < events.size(); ++i) {
     if (shown[i] == 0) continue;
     const Event& event = events[i];
-    *at++ = static_cast<char>(event.kind);
-    *at++ = static_cast<char>(event.field);
-    at = PutLength(at, event.text.size());
-    at = PutLength(at, event.caption.size());
-    at = PutText(at, event.text);
-    at = PutText(at, event.caption);
+    char* const header = at;
+    unsigned bits = 0;
+    at = PutText(header + kEventHeader, event.text, bits);
+    at = PutText(at, event.caption, bits);
+    header[0] =
+        static_cast<char>(static_cast<unsigned>(event.kind) | (bits < 0x80 ? kAsciiBit : 0));
+    header[1] = static_cast<char>(event.field);
+    PutLength(header + 2, event.text.size());
+    PutLength(header + 6, event.caption.size());
   }
   return out.size();
 }
@@ -157,8 +170,9 @@ EMSCRIPTEN_KEEPALIVE int speise_handler(std::size_t length) {
 }
 
 // Runs a handler and lays out what the page must show, in order, in one
-// buffer: per event its kind and field (a byte each), the lengths of its text
-// and caption (four bytes each, little-endian), then their bytes. Reads and
+// buffer: per event its kind and field (a byte each; the kind's top bit set
+// when both texts are ASCII), the lengths of its text and caption (four bytes
+// each, little-endian), then their bytes. Reads and
 // writes of an unchanged text are left out, and so is a write that a later
 // write to the same field overtakes before the next box: the page draws
 // nothing in between. Gives the buffer's length; speise_events() its address.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/extended_soft.h"
 #include "core/power_of_ten.h"
 
 namespace speise {
@@ -69,6 +70,51 @@ TEST(ExtendedPrecision, DivisionAndMultiplicationRoundOnce) {
   // (2^32 + 1)^2 = 2^64 + 2^33 + 1 needs 65 bits: the 1 is dropped (below half a unit).
   const Extended big = Extended(std::uint64_t{0x100000001ULL});
   EXPECT_EQ((big * big).Bits().significand, 0x8000000100000000ULL);
+}
+
+// The software type's product where the machine has no 64x64->128 multiply
+// (WebAssembly), against the compiler's own 128-bit product: every carry
+// between the 32-bit columns must arrive.
+TEST(ExtendedPrecision, ProductFromHalvesIsTheFullProduct) {
+  __extension__ using U128 = unsigned __int128;
+  const auto check = [](std::uint64_t a, std::uint64_t b) {
+    const detail::WideProduct product = detail::MultiplyByHalves(a, b);
+    const U128 full = U128{a} * b;
+    ASSERT_EQ(product.high, static_cast<std::uint64_t>(full >> 64)) << std::hex << a << " * " << b;
+    ASSERT_EQ(product.low, static_cast<std::uint64_t>(full)) << std::hex << a << " * " << b;
+  };
+  // Column edges: all ones, single top bits, halves that carry into each other.
+  const std::uint64_t edges[] = {0,
+                                 1,
+                                 0xFFFFFFFFULL,
+                                 0x100000000ULL,
+                                 0x1FFFFFFFFULL,
+                                 0x80000000ULL,
+                                 0xFFFFFFFF00000000ULL,
+                                 0x8000000000000000ULL,
+                                 0x8000000000000001ULL,
+                                 0xFFFFFFFF80000000ULL,
+                                 0x7FFFFFFFFFFFFFFFULL,
+                                 0xFFFFFFFFFFFFFFFEULL,
+                                 0xFFFFFFFFFFFFFFFFULL};
+  for (const std::uint64_t a : edges) {
+    for (const std::uint64_t b : edges) check(a, b);
+  }
+  // And a million pairs from a xorshift generator, some with a half forced to all ones.
+  std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 1'000'000; ++i) {
+    std::uint64_t a = next();
+    std::uint64_t b = next();
+    if (i % 4 == 1) a |= 0xFFFFFFFFULL;
+    if (i % 4 == 2) b |= 0xFFFFFFFF00000000ULL;
+    check(a, b);
+  }
 }
 
 TEST(ExtendedPrecision, ComparisonsAreExact) {

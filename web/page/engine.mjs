@@ -99,18 +99,20 @@ export class Engine {
     const bytes = m.HEAPU8;
     const events = [];
     for (let p = at; p < at + length;) {
-      const kind = this.kinds[bytes[p]];
+      // The kind's top bit: both texts are ASCII.
+      const kind = this.kinds[bytes[p] & 0x7f];
+      const ascii = bytes[p] >= 0x80;
       const field = bytes[p + 1];
       const textLength = (bytes[p + 2] | bytes[p + 3] << 8 | bytes[p + 4] << 16 | bytes[p + 5] << 24) >>> 0;
       const captionLength = (bytes[p + 6] | bytes[p + 7] << 8 | bytes[p + 8] << 16 | bytes[p + 9] << 24) >>> 0;
       p += 10;
-      const text = this.#text(p, textLength);
+      const text = ascii ? this.#ascii(p, textLength) : this.#text(p, textLength);
       p += textLength;
       if (kind === 'write') {
         this.held[field] = text;
         events.push({kind, field: this.fieldNames[field], text});
       } else {
-        events.push({kind, text, caption: this.#text(p, captionLength)});
+        events.push({kind, text, caption: ascii ? this.#ascii(p, captionLength) : this.#text(p, captionLength)});
       }
       p += captionLength;
     }
@@ -148,6 +150,26 @@ export class Engine {
       heap[at + i] = code;
     }
     return length;
+  }
+
+  // An ASCII text, such as every number the calculation writes. One call of
+  // String.fromCharCode for a short text makes one string, where adding its
+  // characters one by one makes a string per character: most of a text's cost.
+  #ascii(at, length) {
+    const h = this.module.HEAPU8;
+    switch (length) {
+      case 0: return '';
+      case 1: return String.fromCharCode(h[at]);
+      case 2: return String.fromCharCode(h[at], h[at + 1]);
+      case 3: return String.fromCharCode(h[at], h[at + 1], h[at + 2]);
+      case 4: return String.fromCharCode(h[at], h[at + 1], h[at + 2], h[at + 3]);
+      case 5: return String.fromCharCode(h[at], h[at + 1], h[at + 2], h[at + 3], h[at + 4]);
+      case 6: return String.fromCharCode(h[at], h[at + 1], h[at + 2], h[at + 3], h[at + 4], h[at + 5]);
+      case 7: return String.fromCharCode(h[at], h[at + 1], h[at + 2], h[at + 3], h[at + 4], h[at + 5], h[at + 6]);
+      case 8:
+        return String.fromCharCode(h[at], h[at + 1], h[at + 2], h[at + 3], h[at + 4], h[at + 5], h[at + 6], h[at + 7]);
+      default: return this.#text(at, length);
+    }
   }
 
   #text(at, length) {
