@@ -79,10 +79,10 @@ names['speise.js'] = hashed('speise.js', await minifyScript(
   read(join(options.module, 'speise.js')).replaceAll('"speise.wasm"', JSON.stringify(names['speise.wasm'])), false));
 names['engine.mjs'] = hashed('engine.mjs', await minifyScript(read(join(options.page, 'engine.mjs')), true));
 names['companion.mjs'] = hashed('companion.mjs', await minifyScript(read(join(options.page, 'companion.mjs')), true));
-names['decimal_symbol.js'] = hashed('decimal_symbol.js',
-  await minifyScript(read(join(options.page, 'decimal_symbol.js')), false));
+names['decimal_symbol.mjs'] = hashed('decimal_symbol.mjs',
+  await minifyScript(read(join(options.page, 'decimal_symbol.mjs')), true));
 let page = read(join(options.page, 'page.js'));
-for (const name of ['engine.mjs', 'companion.mjs', 'decimal_symbol.js']) {
+for (const name of ['engine.mjs', 'companion.mjs', 'decimal_symbol.mjs']) {
   if (!page.includes(`'./${name}'`)) throw new Error(`page.js no longer names ./${name}`);
   page = page.replaceAll(`'./${name}'`, `'./${names[name]}'`);
 }

@@ -5,6 +5,7 @@
 // keeps the page available offline. The page is usable before the module
 // is: what the user does meanwhile is kept and done, in order, once it is.
 import {CompanionPanel, cycleTabs} from './companion.mjs';
+import {decimalSymbol} from './decimal_symbol.mjs';
 import {loadEngine} from './engine.mjs';
 
 const form = document.getElementById('Form1');
@@ -26,25 +27,16 @@ const companion = new CompanionPanel(document.getElementById('companion'), (hand
 
 const field = (name) => document.getElementById(name);
 
-// The language's decimal symbol; the one-byte rule is the core's. A worker
-// reads it (see decimal_symbol.js); where none can start, this thread does.
-function symbolHere(language) {
-  try {
-    const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal');
-    return part ? part.value : '';
-  } catch {
-    return '';
-  }
-}
-
+// The language's decimal symbol, read in a worker (see decimal_symbol.mjs);
+// the one-byte rule is the core's.
 function readDecimalSymbol() {
   const language = navigator.language;
   return new Promise((resolve) => {
     let worker;
     try {
-      worker = new Worker(new URL('./decimal_symbol.js', import.meta.url));
+      worker = new Worker(new URL('./decimal_symbol.mjs', import.meta.url), {type: 'module'});
     } catch {
-      resolve(symbolHere(language));
+      resolve(decimalSymbol(language));
       return;
     }
     const answer = (symbol) => {
@@ -52,7 +44,7 @@ function readDecimalSymbol() {
       resolve(symbol);
     };
     worker.addEventListener('message', (e) => answer(typeof e.data === 'string' ? e.data : ''));
-    worker.addEventListener('error', () => answer(symbolHere(language)));
+    worker.addEventListener('error', () => answer(decimalSymbol(language)));
     worker.postMessage(language);
   });
 }
