@@ -754,16 +754,11 @@ describe('the companion panel', () => {
     await context.close();
   });
 
-  test('on a phone the panel computes its view once it comes near the screen', async () => {
+  test('on a phone, out of view, the panel fills after the start and follows the fields', async () => {
     const {context, page} = await open({locale: 'pl-PL', viewport: PHONE, touch: true});
-    assert.equal(await value(page, 'SugarSucrose'), '');
     await page.fill('#tp_okno', '10');
-    await page.evaluate(() => window.scrollTo(0, document.getElementById('companion').offsetTop));
-    await page.waitForFunction(() => document.getElementById('SugarSucrose').value !== '');
-    // The view is of the window's fields as they are then, and follows them
-    // from then on (87,33 g is the start's 20 °C).
-    assert.notEqual(await value(page, 'SugarSucrose'), '87,33');
-    await page.evaluate(() => window.scrollTo(0, 0));
+    // 87,33 g is the start's 20 °C.
+    await page.waitForFunction(() => !['', '87,33'].includes(document.getElementById('SugarSucrose').value));
     await page.fill('#tp_okno', '20');
     assert.equal(await value(page, 'SugarSucrose'), '87,33');
     await context.close();

@@ -30,9 +30,9 @@ export class CompanionPanel {
     this.inputs = [...panel.querySelectorAll('input.cp-input')];
     this.controls = null;
     // Out of view, as on a phone, where the panel follows the window's rows,
-    // its view waits until the panel comes near the screen or takes the focus.
+    // its first view waits until the page is idle after the start, or the
+    // panel takes the focus.
     this.inSight = false;
-    this.sight = null;
     this.lastInPanel = null;
     this.lastOutside = null;
     // An input whose change the table binds computes the view again.
@@ -70,17 +70,18 @@ export class CompanionPanel {
     for (const input of this.inputs) {
       if (input.value === input.defaultValue) input.value = input.defaultValue.replaceAll('.', separator);
     }
-    // Near the screen already (beside or below the window on a wide one), or
-    // once it comes there.
+    // In view already: beside or below the window on a wide screen.
+    this.inSight ||= this.panel.getBoundingClientRect().top < window.innerHeight;
+  }
+
+  // The start is over: a panel out of view shows its first view once the
+  // page is idle.
+  afterStart() {
     if (this.inSight) return;
-    if (this.panel.getBoundingClientRect().top < 1.5 * window.innerHeight ||
-        typeof IntersectionObserver !== 'function') {
-      this.inSight = true;
+    if (typeof requestIdleCallback === 'function') {
+      requestIdleCallback(() => this.#comeInSight(), {timeout: 2000});
     } else {
-      this.sight = new IntersectionObserver((entries) => {
-        if (entries.some((entry) => entry.isIntersecting)) this.#comeInSight();
-      }, {rootMargin: '50% 0px'});
-      this.sight.observe(this.panel);
+      setTimeout(() => this.#comeInSight(), 0);
     }
   }
 
@@ -120,8 +121,6 @@ export class CompanionPanel {
   #comeInSight() {
     if (this.inSight) return;
     this.inSight = true;
-    this.sight?.disconnect();
-    this.sight = null;
     this.refresh();
   }
 

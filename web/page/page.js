@@ -376,6 +376,7 @@ async function start() {
   // The first use of the page's storage may wait for the disk: after the start.
   await nextTask();
   noteUpdate();
+  companion.afterStart();
   document.documentElement.dataset.ready = 'true';
 }
 
