@@ -7,6 +7,14 @@
 #include "core/number_text.h"
 #include "core/power_of_ten.h"
 
+// In WebAssembly the browser compiles this file's functions at their first
+// call, on the page's thread while it starts: optimised for size they
+// compile in about half the time. Only the functions defined here: the
+// arithmetic they inline is shared with the press and stays fast.
+#if defined(__EMSCRIPTEN__)
+#pragma clang attribute push(__attribute__((minsize)), apply_to = function)
+#endif
+
 namespace speise {
 namespace {
 
@@ -205,3 +213,7 @@ double RefractometerFinalGravity(double original_brix, double final_brix,
 }
 
 }  // namespace speise
+
+#if defined(__EMSCRIPTEN__)
+#pragma clang attribute pop
+#endif

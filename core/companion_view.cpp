@@ -14,6 +14,14 @@
 #include "core/power_of_ten.h"
 #include "core/style_list.h"
 
+// In WebAssembly the browser compiles this file's functions at their first
+// call, on the page's thread while it starts: optimised for size they
+// compile in about half the time. Only the functions defined here: the
+// arithmetic they inline is shared with the press and stays fast.
+#if defined(__EMSCRIPTEN__)
+#pragma clang attribute push(__attribute__((minsize)), apply_to = function)
+#endif
+
 namespace speise::companion {
 namespace {
 
@@ -500,3 +508,7 @@ bool WriteBack(FieldAccess& fields, WriteTarget target, const Inputs& own, char 
 }
 
 }  // namespace speise::companion
+
+#if defined(__EMSCRIPTEN__)
+#pragma clang attribute pop
+#endif
