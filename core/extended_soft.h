@@ -6,6 +6,7 @@
 // included. Faults are raised where they arise, as with the hardware type.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <compare>
 #include <cstdint>
@@ -246,6 +247,60 @@ class SoftExtended {
     return {(q1 << 32) | q0, rest};
   }
 
+  // floor((2^128 - 1) / divisor) - 2^64, for a divisor with its top bit set:
+  // the divisor's reciprocal in the form the division below takes. The
+  // dividend (2^64 - 1 - divisor) * 2^64 + 2^64 - 1 in two steps: its top
+  // word by long division, then its low word, which adds at most two.
+  static constexpr std::uint64_t ComputeReciprocal(std::uint64_t divisor) {
+    const WideQuotient top = DivideShifted(~divisor, divisor);
+    U128 rest = U128{top.remainder} + ~std::uint64_t{0};
+    std::uint64_t reciprocal = top.quotient;
+    while (rest >= divisor) {
+      rest -= divisor;
+      ++reciprocal;
+    }
+    return reciprocal;
+  }
+
+  // The reciprocals of the last divisors, by a hash of the divisor. A
+  // calculation divides by few values (powers of ten, its constants, a
+  // quantity it iterates with) again and again, and one multiplication by
+  // a known reciprocal costs far less than a long division: two dependent
+  // 64-bit divisions and their corrections.
+  static std::uint64_t CachedReciprocal(std::uint64_t divisor) {
+    struct Entry {
+      std::uint64_t divisor = 0;  // never a divisor: those have the top bit set
+      std::uint64_t reciprocal = 0;
+    };
+    static thread_local std::array<Entry, 16> cache{};
+    const auto folded =
+        static_cast<std::uint32_t>(divisor >> 32) ^ static_cast<std::uint32_t>(divisor);
+    Entry& entry = cache[(folded * 0x9E3779B1U) >> 28];
+    if (entry.divisor != divisor) entry = {divisor, ComputeReciprocal(divisor)};
+    return entry.reciprocal;
+  }
+
+  // high * 2^64 / divisor for high < divisor and a divisor with its top bit
+  // set, by its reciprocal: Moller and Granlund, "Improved division by
+  // invariant integers", IEEE Transactions on Computers 60(2), 2011,
+  // Algorithm 4, with a low dividend word of zero.
+  static constexpr WideQuotient DivideByReciprocal(std::uint64_t high, std::uint64_t divisor,
+                                                   std::uint64_t reciprocal) {
+    const U128 product = MultiplyWide(reciprocal, high);
+    std::uint64_t quotient = static_cast<std::uint64_t>(product >> 64) + high + 1;
+    const auto fraction = static_cast<std::uint64_t>(product);
+    std::uint64_t remainder = 0 - quotient * divisor;  // exact modulo 2^64
+    if (remainder > fraction) {
+      --quotient;
+      remainder += divisor;
+    }
+    if (remainder >= divisor) {
+      ++quotient;
+      remainder -= divisor;
+    }
+    return {quotient, remainder};
+  }
+
   // The full product of two 64-bit numbers: one instruction where the machine
   // has a 64x64->128 multiply. Elsewhere (WebAssembly, 32-bit targets) the
   // compiler would call a library routine that hands its result back through
@@ -392,7 +447,8 @@ class SoftExtended {
     std::uint64_t high = x.significand;
     const bool top_bit = high >= y.significand;
     if (top_bit) high -= y.significand;
-    const WideQuotient divided = DivideShifted(high, y.significand);
+    const WideQuotient divided =
+        DivideByReciprocal(high, y.significand, CachedReciprocal(y.significand));
     const U128 quotient = (U128{top_bit} << 64) | divided.quotient;
     const std::uint64_t remainder = divided.remainder;
     if (top_bit) {

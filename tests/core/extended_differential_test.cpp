@@ -272,6 +272,36 @@ TEST(ExtendedDifferential, ArithmeticAgreesBitForBit) {
   }
 }
 
+// A calculation divides by the same few values again and again; the software
+// type keeps their reciprocals. A pool of divisors larger than its table,
+// drawn in turn and at random, reaches both the kept reciprocals and
+// the ones replaced by another divisor of the same slot.
+TEST(ExtendedDifferential, RepeatedDivisorsAgreeBitForBit) {
+  Operands operands(7);
+  std::vector<ExtendedBits> divisors = {{0x3FFF, kTop},
+                                        {0x4002, 0xA000000000000000},
+                                        {0x4005, 0xC800000000000000},
+                                        {0x3FFF, 0x83D70A3D70A3D70A},
+                                        {0x3FFF, ~std::uint64_t{0}},
+                                        {0x0000, 1}};
+  while (divisors.size() < 48) divisors.push_back(operands.Value(operands.AnyExponent()));
+  Tally tally("divisions by repeated divisors");
+  const std::uint64_t draws = 200'000 * Scale();
+  for (std::uint64_t i = 0; i < draws; ++i) {
+    const std::size_t pick = operands.OneIn(2) ? static_cast<std::size_t>(i % divisors.size())
+                                               : static_cast<std::size_t>(operands.Between(0, 47));
+    const ExtendedBits a = operands.Value(operands.AnyExponent());
+    const ExtendedBits b = divisors[pick];
+    const auto soft = Observe<ExtendedBits>(
+        [&] { return (SoftExtended::FromBits(a) / SoftExtended::FromBits(b)).Bits(); });
+    const auto hard = Observe<ExtendedBits>(
+        [&] { return (X87Extended::FromBits(a) / X87Extended::FromBits(b)).Bits(); });
+    tally.Check(soft.fault == hard.fault && soft.value == hard.value, [&] {
+      return Show(a) + " / " + Show(b) + ": software " + Describe(soft) + ", x87 " + Describe(hard);
+    });
+  }
+}
+
 // Each named case runs both ways round, and with either sign on each operand.
 TEST(ExtendedDifferential, HardCasesAgreeBitForBit) {
   const ExtendedBits one{0x3FFF, kTop};
