@@ -75,14 +75,19 @@ export class CompanionPanel {
   }
 
   // The start is over: a panel out of view shows its first view once the
-  // page is idle.
+  // page is idle, in two short steps: the first compiles the view's
+  // functions, the second fills the panel.
   afterStart() {
     if (this.inSight) return;
-    if (typeof requestIdleCallback === 'function') {
-      requestIdleCallback(() => this.#comeInSight(), {timeout: 2000});
-    } else {
-      setTimeout(() => this.#comeInSight(), 0);
-    }
+    const whenIdle = (step) => {
+      if (typeof requestIdleCallback === 'function') requestIdleCallback(step, {timeout: 2000});
+      else setTimeout(step, 0);
+    };
+    whenIdle(() => {
+      if (this.inSight) return;
+      this.#view();
+      whenIdle(() => this.#comeInSight());
+    });
   }
 
   // The first view compiles the module's formulas, since the browser
