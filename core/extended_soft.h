@@ -486,15 +486,12 @@ inline double SoftExtended::StoreDouble() const {
     return detail::BitCast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
                                    (kept & ((std::uint64_t{1} << 52) - 1)));
   }
-  // Subnormal double, a multiple of 2^-1074: below half of it everything rounds to zero.
-  const int shift = -1011 - exponent;
+  // Subnormal double, a whole multiple of 2^-1074: below half of it
+  // everything rounds to zero. A carry into bit 52 is the smallest normal
+  // double, encoded by that same bit.
+  const int shift = -1011 - exponent;  // 12 or more here
   if (shift > 64) return detail::BitCast<double>(sign);
-  const U128 scaled = ShiftRight(U128{x.significand} << 64, shift);
-  auto kept = static_cast<std::uint64_t>(scaled >> 64);
-  const auto rest = static_cast<std::uint64_t>(scaled);
-  if (rest > kTopBit || (rest == kTopBit && (kept & 1) != 0)) ++kept;
-  // A carry into bit 52 is the smallest normal double, encoded by that same bit.
-  return detail::BitCast<double>(sign | kept);
+  return detail::BitCast<double>(sign | RoundedWholeMagnitude(x.significand, 63 - shift));
 }
 
 inline SoftExtended SoftExtended::RoundedToWhole() const {
