@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/control_names.h"
-#include "core/memory_fields.h"
-#include "core/number_text.h"
-#include "core/reserve_calculation.h"
+#include "core/classic/control_names.h"
+#include "core/classic/memory_fields.h"
+#include "core/classic/reserve_calculation.h"
+#include "core/number/number_text.h"
 #include "tests/fixtures/worked_example.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include <optional>
 #include <string>
 
-#include "core/decimal_separator.h"
-#include "core/run_binding.h"
-#include "core/window_table.h"
+#include "core/classic/run_binding.h"
+#include "core/classic/window_table.h"
+#include "core/number/decimal_separator.h"
 #include "ui/appearance.h"
 #include "ui/event_connection.h"
 #include "ui/form1.h"

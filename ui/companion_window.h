@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/companion_table.h"
-#include "core/companion_view.h"
+#include "core/companion/companion_table.h"
+#include "core/companion/companion_view.h"
 #include "ui/window_placement.h"
 
 class QScrollArea;

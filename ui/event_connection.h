@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/window_behaviour.h"
+#include "core/classic/window_behaviour.h"
 
 class QObject;
 class QWidget;

@@ -21,13 +21,13 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/accessible_names.h"
-#include "core/companion_table.h"
-#include "core/control_names.h"
-#include "core/errors.h"
-#include "core/run_binding.h"
-#include "core/style_list.h"
-#include "core/window_behaviour.h"
+#include "core/classic/accessible_names.h"
+#include "core/classic/control_names.h"
+#include "core/classic/run_binding.h"
+#include "core/classic/style_list.h"
+#include "core/classic/window_behaviour.h"
+#include "core/companion/companion_table.h"
+#include "core/number/errors.h"
 #include "ui/appearance.h"
 #include "ui/companion_window.h"
 #include "ui/event_connection.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/decimal_separator.h"
+#include "core/number/decimal_separator.h"
 #include "ui/form1.h"
 #include "ui/message_boxes.h"
 

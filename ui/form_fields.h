@@ -3,7 +3,7 @@
 // UTF-8, and notices as modal boxes over the window.
 #pragma once
 
-#include "core/field_access.h"
+#include "core/form/field_access.h"
 
 namespace speise {
 

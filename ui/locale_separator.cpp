@@ -3,7 +3,7 @@
 
 #include <QLocale>
 
-#include "core/decimal_separator.h"
+#include "core/number/decimal_separator.h"
 
 namespace speise {
 

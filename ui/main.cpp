@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "core/extended.h"
+#include "core/number/extended.h"
 #include "ui/appearance.h"
 #include "ui/application_title.h"
 #include "ui/command_line.h"

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string_view>
 
-#include "core/error_report_text.h"
+#include "core/form/error_report_text.h"
 
 class QWidget;
 

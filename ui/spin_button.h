@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/window_behaviour.h"
+#include "core/classic/window_behaviour.h"
 
 namespace speise {
 

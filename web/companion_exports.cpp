@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "core/companion_table.h"
-#include "core/decimal_separator.h"
+#include "core/companion/companion_table.h"
+#include "core/number/decimal_separator.h"
 #include "web/companion_panel.h"
 #include "web/module_state.h"
 

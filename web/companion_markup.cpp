@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/companion_table.h"
-#include "core/companion_view.h"
+#include "core/companion/companion_table.h"
+#include "core/companion/companion_view.h"
 #include "web/html_text.h"
 
 namespace speise::web {

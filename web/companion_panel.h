@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/companion_view.h"
+#include "core/companion/companion_view.h"
 #include "web/field_store.h"
 
 namespace speise::web {

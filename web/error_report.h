@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "core/error_report_text.h"
+#include "core/form/error_report_text.h"
 
 namespace speise::web {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/decimal_separator.h"
+#include "core/number/decimal_separator.h"
 #include "web/field_store.h"
 #include "web/module_state.h"
 

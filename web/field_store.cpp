@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/run_binding.h"
-#include "core/window_behaviour.h"
+#include "core/classic/run_binding.h"
+#include "core/classic/window_behaviour.h"
+#include "core/number/decimal_separator.h"
+#include "core/number/errors.h"
 #include "web/error_report.h"
 
 namespace speise::web {

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calculation_record.h"
-#include "core/field_access.h"
-#include "core/window_table.h"
+#include "core/classic/calculation_record.h"
+#include "core/classic/window_table.h"
+#include "core/form/field_access.h"
 #include "web/handlers.h"
 
 namespace speise::web {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/window_behaviour.h"
+#include "core/classic/window_behaviour.h"
 
 namespace speise::web {
 

@@ -23,10 +23,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/accessible_names.h"
-#include "core/style_list.h"
-#include "core/window_behaviour.h"
-#include "core/window_table.h"
+#include "core/classic/accessible_names.h"
+#include "core/classic/style_list.h"
+#include "core/classic/window_behaviour.h"
+#include "core/classic/window_table.h"
 #include "web/companion_markup.h"
 #include "web/html_text.h"
 

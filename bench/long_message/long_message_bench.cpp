@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
+#include "core/number/errors.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 #include "ui/locale_separator.h"

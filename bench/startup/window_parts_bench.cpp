@@ -13,8 +13,8 @@
 #include <QStringListModel>
 #include <string>
 
-#include "core/extended.h"
-#include "core/style_list.h"
+#include "core/classic/style_list.h"
+#include "core/number/extended.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 

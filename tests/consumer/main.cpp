@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "core/control_names.h"
-#include "core/errors.h"
-#include "core/extended.h"
-#include "core/formulas.h"
-#include "core/memory_fields.h"
-#include "core/number_text.h"
-#include "core/reserve_calculation.h"
-#include "core/style_list.h"
+#include "core/classic/control_names.h"
+#include "core/classic/formulas.h"
+#include "core/classic/memory_fields.h"
+#include "core/classic/reserve_calculation.h"
+#include "core/classic/style_list.h"
+#include "core/number/errors.h"
+#include "core/number/extended.h"
+#include "core/number/number_text.h"
 
 namespace {
 

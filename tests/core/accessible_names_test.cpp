@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Names a screen reader gives the fields: every field has one, none is
 // ambiguous, and each carries its unit.
-#include "core/accessible_names.h"
+#include "core/classic/accessible_names.h"
 
 #include <gtest/gtest.h>
 

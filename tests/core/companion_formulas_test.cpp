@@ -3,7 +3,7 @@
 // with Python's decimal module at 40 digits from the formulas as published
 // (the working is shown beside each row). The extended evaluation and the
 // store to a double leave a relative error of a few units in the 16th digit.
-#include "core/companion_formulas.h"
+#include "core/companion/companion_formulas.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <functional>
 #include <string>
 
-#include "core/errors.h"
-#include "core/formulas.h"
-#include "core/number_text.h"
+#include "core/classic/formulas.h"
+#include "core/number/errors.h"
+#include "core/number/number_text.h"
 
 namespace speise {
 namespace {

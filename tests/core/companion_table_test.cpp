@@ -2,7 +2,7 @@
 // The companion's tables as the front ends use them: every event has its
 // handler and every handler its event, and the grid reads in the order Tab
 // moves.
-#include "core/companion_table.h"
+#include "core/companion/companion_table.h"
 
 #include <gtest/gtest.h>
 

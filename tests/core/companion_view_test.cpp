@@ -2,7 +2,7 @@
 // The companion's view over the classic window's fields: the worked example
 // after "Oblicz", the parts that wait for results, what a bad entry shows,
 // the warnings, and the buttons that write a gravity back.
-#include "core/companion_view.h"
+#include "core/companion/companion_view.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calculation_record.h"
-#include "core/control_names.h"
-#include "core/errors.h"
-#include "core/live_handlers.h"
-#include "core/memory_fields.h"
-#include "core/reserve_calculation.h"
-#include "core/style_list.h"
+#include "core/classic/calculation_record.h"
+#include "core/classic/control_names.h"
+#include "core/classic/live_handlers.h"
+#include "core/classic/memory_fields.h"
+#include "core/classic/reserve_calculation.h"
+#include "core/classic/style_list.h"
+#include "core/number/errors.h"
 
 namespace speise::companion {
 namespace {

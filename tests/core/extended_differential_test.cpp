@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
-#include "core/extended_bits.h"
-#include "core/extended_soft.h"
-#include "core/extended_x87.h"
+#include "core/number/errors.h"
+#include "core/number/extended_bits.h"
+#include "core/number/extended_soft.h"
+#include "core/number/extended_x87.h"
 
 namespace speise {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The extended type keeps a 64-bit significand, rounds ties to even and turns
 // each floating-point fault into its error at the operation that causes it.
-#include "core/extended.h"
+#include "core/number/extended.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <limits>
 
-#include "core/extended_soft.h"
-#include "core/power_of_ten.h"
+#include "core/number/extended_soft.h"
+#include "core/number/power_of_ten.h"
 
 namespace speise {
 namespace {

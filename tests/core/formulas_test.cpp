@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The brewing formulas against their worked values, evaluated in the written
 // order in extended precision and stored as doubles.
-#include "core/formulas.h"
+#include "core/classic/formulas.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
-#include "core/errors.h"
-#include "core/number_text.h"
+#include "core/number/errors.h"
+#include "core/number/number_text.h"
 
 namespace speise {
 namespace {

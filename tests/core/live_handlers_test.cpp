@@ -2,15 +2,15 @@
 // The live handlers' arithmetic over recorded fields: the density that
 // follows a gravity, the refill of an emptied field with its nested run, and
 // the spin steps with their limits.
-#include "core/live_handlers.h"
+#include "core/classic/live_handlers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
-#include "core/memory_fields.h"
+#include "core/classic/memory_fields.h"
+#include "core/number/errors.h"
 
 namespace speise {
 namespace {

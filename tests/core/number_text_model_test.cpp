@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/errors.h"
-#include "core/extended_bits.h"
-#include "core/number_text.h"
+#include "core/number/errors.h"
+#include "core/number/extended_bits.h"
+#include "core/number/number_text.h"
 
 namespace speise {
 namespace {

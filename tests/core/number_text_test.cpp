@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading, storing, rounding and showing numbers, under both separators.
-#include "core/number_text.h"
+#include "core/number/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "core/decimal_separator.h"
-#include "core/errors.h"
+#include "core/number/decimal_separator.h"
+#include "core/number/errors.h"
 
 namespace speise {
 namespace {

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
-#include "core/formulas.h"
-#include "core/memory_fields.h"
-#include "core/number_text.h"
-#include "core/power_of_ten.h"
-#include "core/reserve_calculation.h"
+#include "core/classic/formulas.h"
+#include "core/classic/memory_fields.h"
+#include "core/classic/reserve_calculation.h"
+#include "core/number/errors.h"
+#include "core/number/number_text.h"
+#include "core/number/power_of_ten.h"
 
 namespace speise {
 namespace {

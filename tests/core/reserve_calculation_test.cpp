@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reserve calculation as the window sees it: the ordered calls on its
 // fields, its notices, its five ways to end and what stays written on an error.
-#include "core/reserve_calculation.h"
+#include "core/classic/reserve_calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
-#include "core/memory_fields.h"
+#include "core/classic/memory_fields.h"
+#include "core/number/errors.h"
 #include "tests/fixtures/worked_example.h"
 
 namespace speise {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The style list: its entries, their form and their order.
-#include "core/style_list.h"
+#include "core/classic/style_list.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The core's tests start as every program of the core does.
 #include <gtest/gtest.h>
 
-#include "core/extended.h"
+#include "core/number/extended.h"
 
 int main(int argc, char** argv) {
   speise::SetUpArithmetic();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The behaviour table run through RunBinding: each handler does what its row
 // says to the fields it names, and the one rule for what escapes a handler.
-#include "core/window_behaviour.h"
+#include "core/classic/window_behaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/errors.h"
-#include "core/memory_fields.h"
-#include "core/run_binding.h"
+#include "core/classic/memory_fields.h"
+#include "core/classic/run_binding.h"
+#include "core/number/errors.h"
 
 namespace speise {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window table's own consistency: what each front end relies on when it
 // builds the window from it.
-#include "core/window_table.h"
+#include "core/classic/window_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/control_names.h"
+#include "core/classic/control_names.h"
 
 namespace speise::window {
 namespace {

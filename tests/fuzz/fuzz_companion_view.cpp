@@ -12,16 +12,16 @@
 #include <string_view>
 #include <utility>
 
-#include "core/calculation_record.h"
-#include "core/companion_view.h"
-#include "core/control_names.h"
-#include "core/errors.h"
-#include "core/extended.h"
-#include "core/live_handlers.h"
-#include "core/memory_fields.h"
-#include "core/number_text.h"
-#include "core/reserve_calculation.h"
-#include "core/style_list.h"
+#include "core/classic/calculation_record.h"
+#include "core/classic/control_names.h"
+#include "core/classic/live_handlers.h"
+#include "core/classic/memory_fields.h"
+#include "core/classic/reserve_calculation.h"
+#include "core/classic/style_list.h"
+#include "core/companion/companion_view.h"
+#include "core/number/errors.h"
+#include "core/number/extended.h"
+#include "core/number/number_text.h"
 
 namespace {
 

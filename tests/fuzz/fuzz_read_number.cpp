@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/errors.h"
-#include "core/extended.h"
-#include "core/number_text.h"
+#include "core/number/errors.h"
+#include "core/number/extended.h"
+#include "core/number/number_text.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <utility>
 
-#include "core/control_names.h"
-#include "core/errors.h"
-#include "core/extended.h"
-#include "core/memory_fields.h"
-#include "core/reserve_calculation.h"
+#include "core/classic/control_names.h"
+#include "core/classic/memory_fields.h"
+#include "core/classic/reserve_calculation.h"
+#include "core/number/errors.h"
+#include "core/number/extended.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/errors.h"
-#include "core/extended.h"
-#include "core/number_text.h"
+#include "core/number/errors.h"
+#include "core/number/extended.h"
+#include "core/number/number_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/decimal_separator.h"
+#include "core/number/decimal_separator.h"
 #include "tests/ui/box_recorder.h"
 #include "tests/ui/form_test_support.h"
 #include "ui/appearance.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/companion_table.h"
+#include "core/companion/companion_table.h"
 #include "tests/ui/box_recorder.h"
 #include "tests/ui/form_test_support.h"
 #include "ui/companion_window.h"

@@ -20,9 +20,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/companion_table.h"
-#include "core/companion_view.h"
-#include "core/decimal_separator.h"
+#include "core/companion/companion_table.h"
+#include "core/companion/companion_view.h"
+#include "core/number/decimal_separator.h"
 #include "tests/ui/box_recorder.h"
 #include "tests/ui/form_test_support.h"
 #include "ui/form1.h"

@@ -14,8 +14,8 @@
 #include <QTest>
 #include <memory>
 
-#include "core/decimal_separator.h"
-#include "core/style_list.h"
+#include "core/classic/style_list.h"
+#include "core/number/decimal_separator.h"
 #include "tests/ui/box_recorder.h"
 #include "tests/ui/form_test_support.h"
 #include "ui/appearance.h"

@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/control_names.h"
-#include "core/decimal_separator.h"
-#include "core/extended.h"
+#include "core/classic/control_names.h"
+#include "core/number/decimal_separator.h"
+#include "core/number/extended.h"
 #include "tests/fixtures/worked_example.h"
 #include "ui/appearance.h"
 #include "ui/application_title.h"

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/decimal_separator.h"
-#include "core/extended.h"
+#include "core/number/decimal_separator.h"
+#include "core/number/extended.h"
 #include "web/handlers.h"
 
 namespace speise::web {

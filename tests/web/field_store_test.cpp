@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/decimal_separator.h"
-#include "core/extended.h"
+#include "core/number/decimal_separator.h"
+#include "core/number/extended.h"
 
 namespace speise::web {
 namespace {

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/companion_table.h"
-#include "core/style_list.h"
+#include "core/classic/style_list.h"
+#include "core/companion/companion_table.h"
 #include "tests/web/case_format.h"
 
 namespace {

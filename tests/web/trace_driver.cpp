@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "core/companion_table.h"
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/number_text.h"
+#include "core/companion/companion_table.h"
+#include "core/number/decimal_separator.h"
+#include "core/number/errors.h"
+#include "core/number/number_text.h"
 #include "tests/web/case_format.h"
 #include "web/companion_panel.h"
 #include "web/field_store.h"

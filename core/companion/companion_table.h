@@ -1,0 +1,450 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The companion window as data: its controls with their texts, accessible
+// names and places in a grid, and what its events do. The desktop window and
+// the page both build from these tables. Unlike the classic window, the
+// companion's layouts resize and scale, so places are grid cells, not pixels.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/classic/calculation_record.h"
+#include "core/classic/control_names.h"
+#include "core/classic/window_behaviour.h"
+
+namespace speise::companion {
+
+enum class Kind : std::uint8_t {
+  kGroup,    // a framed group with a title; its children lie in its own grid
+  kLabel,    // a fixed text: a field's name, a unit or a column heading
+  kInput,    // an edit field of the companion's own
+  kOutput,   // a read-only field the view fills
+  kMessage,  // the inline message beside an input; hidden while empty
+  kStatus,  // a group's line on what it lacks ("Najpierw naciśnij „Oblicz”."); hidden while empty
+  kWarning,  // a warning on the wanted carbonation; hidden while empty
+  kButton,
+  kWorking,  // how the result in focus was computed; the front end fills it from View::working
+};
+
+// A place in the parent's grid, rows and columns counted from 0.
+struct Cell {
+  int row;
+  int column;
+  int row_span;
+  int column_span;
+};
+
+struct Control {
+  std::string_view name;
+  Kind kind;
+  std::string_view parent;  // kTopLevel or a group
+  std::string_view text;    // caption or label; an input's start text, '.' for the separator
+  std::string_view
+      accessible_name;  // what a screen reader says; empty for a group's children that
+                        // are only decoration (headings and units are read with fields)
+  Cell cell;
+  std::string_view related;  // a label, message or unit: the field it belongs to; a button: the
+                             // classic field it writes
+};
+
+struct Form {
+  std::string_view name;
+  std::string_view caption;
+};
+
+inline constexpr Form kForm{"Companion", "Dodatkowe obliczenia"};
+
+// The window itself as a parent.
+inline constexpr std::string_view kTopLevel{};
+
+namespace detail {
+
+constexpr Cell At(int row, int column, int column_span = 1) {
+  return {row, column, 1, column_span};
+}
+
+constexpr Control Group(std::string_view name, std::string_view title, Cell cell) {
+  return {name, Kind::kGroup, kTopLevel, title, title, cell, {}};
+}
+constexpr Control Label(std::string_view name, std::string_view parent, std::string_view text,
+                        Cell cell, std::string_view related = {}) {
+  return {name, Kind::kLabel, parent, text, {}, cell, related};
+}
+constexpr Control Input(std::string_view name, std::string_view parent, std::string_view start,
+                        std::string_view accessible, Cell cell) {
+  return {name, Kind::kInput, parent, start, accessible, cell, {}};
+}
+constexpr Control Output(std::string_view name, std::string_view parent,
+                         std::string_view accessible, Cell cell) {
+  return {name, Kind::kOutput, parent, {}, accessible, cell, {}};
+}
+constexpr Control Message(std::string_view name, std::string_view parent, std::string_view input,
+                          std::string_view accessible, Cell cell) {
+  return {name, Kind::kMessage, parent, {}, accessible, cell, input};
+}
+constexpr Control Status(std::string_view name, std::string_view parent,
+                         std::string_view accessible, Cell cell) {
+  return {name, Kind::kStatus, parent, {}, accessible, cell, {}};
+}
+constexpr Control Warning(std::string_view name, std::string_view parent,
+                          std::string_view accessible, Cell cell) {
+  return {name, Kind::kWarning, parent, {}, accessible, cell, {}};
+}
+constexpr Control Working(std::string_view name, std::string_view parent,
+                          std::string_view accessible, Cell cell) {
+  return {name, Kind::kWorking, parent, {}, accessible, cell, {}};
+}
+constexpr Control Button(std::string_view name, std::string_view parent, std::string_view caption,
+                         std::string_view accessible, Cell cell, std::string_view writes) {
+  return {name, Kind::kButton, parent, caption, accessible, cell, writes};
+}
+
+inline constexpr std::string_view kBottles = "BottleGroup";
+inline constexpr std::string_view kSugar = "SugarGroup";
+inline constexpr std::string_view kPressure = "PressureGroup";
+inline constexpr std::string_view kAlcohol = "AlcoholGroup";
+inline constexpr std::string_view kGravity = "GravityGroup";
+inline constexpr std::string_view kWorkingGroup = "WorkingGroup";
+
+}  // namespace detail
+
+// Groups first, then each group's children row by row; Tab follows this order.
+inline constexpr std::array<Control, 117> kControls = [] {
+  using namespace detail;
+  return std::array<Control, 117>{{
+      Group(kBottles, "Na butelkę", At(0, 0)),
+      Group(kSugar, "Cukier do samego piwa (bez rezerwy)", At(0, 1)),
+      Group(kPressure, "Ciśnienie CO₂", At(1, 0)),
+      Group(kAlcohol, "Zawartość alkoholu", At(1, 1)),
+      Group(kGravity, "Przeliczanie gęstości", At(2, 0, 2)),
+      Group(kWorkingGroup, "Jak to policzono?", At(3, 0, 2)),
+
+      // Per bottle: one size typed by the brewer, then a row per size.
+      Label("BottleOwnLabel", kBottles, "Własna butelka", At(0, 0), "BottleOwnSize"),
+      Input("BottleOwnSize", kBottles, "", "Pojemność własnej butelki, ml", At(0, 1)),
+      Label("BottleOwnUnit", kBottles, "ml", At(0, 2), "BottleOwnSize"),
+      Message("BottleOwnSizeMessage", kBottles, "BottleOwnSize",
+              "Uwaga do pojemności własnej butelki", At(1, 0, 4)),
+      Label("BottleSizeHeading", kBottles, "Butelka", At(2, 0)),
+      Label("BottleReserveHeading", kBottles, "Rezerwa, ml", At(2, 1)),
+      Label("BottleSucroseHeading", kBottles, "albo sacharoza, g", At(2, 2)),
+      Label("BottleCountHeading", kBottles, "Liczba butelek", At(2, 3)),
+      Label("Bottle330Label", kBottles, "330 ml", At(3, 0)),
+      Output("Reserve330", kBottles, "Rezerwa na butelkę 330 ml, ml", At(3, 1)),
+      Output("Sucrose330", kBottles, "Albo sacharoza na butelkę 330 ml, g", At(3, 2)),
+      Output("Bottles330", kBottles, "Liczba pełnych butelek 330 ml", At(3, 3)),
+      Label("Bottle500Label", kBottles, "500 ml", At(4, 0)),
+      Output("Reserve500", kBottles, "Rezerwa na butelkę 500 ml, ml", At(4, 1)),
+      Output("Sucrose500", kBottles, "Albo sacharoza na butelkę 500 ml, g", At(4, 2)),
+      Output("Bottles500", kBottles, "Liczba pełnych butelek 500 ml", At(4, 3)),
+      Label("Bottle750Label", kBottles, "750 ml", At(5, 0)),
+      Output("Reserve750", kBottles, "Rezerwa na butelkę 750 ml, ml", At(5, 1)),
+      Output("Sucrose750", kBottles, "Albo sacharoza na butelkę 750 ml, g", At(5, 2)),
+      Output("Bottles750", kBottles, "Liczba pełnych butelek 750 ml", At(5, 3)),
+      Label("BottleOwnRowLabel", kBottles, "własna", At(6, 0)),
+      Output("ReserveOwn", kBottles, "Rezerwa na własną butelkę, ml", At(6, 1)),
+      Output("SucroseOwn", kBottles, "Albo sacharoza na własną butelkę, g", At(6, 2)),
+      Output("BottlesOwn", kBottles, "Liczba pełnych własnych butelek", At(6, 3)),
+      Label("BottleAlternatives", kBottles,
+            "Do butelki dodaj rezerwę albo sacharozę, nie jedno i drugie.", At(7, 0, 4)),
+      Status("BottleStatus", kBottles, "Stan obliczeń na butelkę", At(8, 0, 4)),
+
+      // The same CO2 from other sugars, for the beer without reserve: the
+      // total and the dose per litre.
+      Label("SugarTotalHeading", kSugar, "Razem, g", At(0, 1)),
+      Label("SugarDoseHeading", kSugar, "Na litr, g/l", At(0, 2)),
+      Label("SucroseLabel", kSugar, "Sacharoza (cukier biały)", At(1, 0), "SugarSucrose"),
+      Output("SugarSucrose", kSugar, "Sacharoza do samego piwa, g", At(1, 1)),
+      Output("DoseSucrose", kSugar, "Sacharoza na litr piwa, g/l", At(1, 2)),
+      Label("GlucoseLabel", kSugar, "Glukoza bezwodna", At(2, 0), "SugarGlucose"),
+      Output("SugarGlucose", kSugar, "Glukoza bezwodna do samego piwa, g", At(2, 1)),
+      Output("DoseGlucose", kSugar, "Glukoza bezwodna na litr piwa, g/l", At(2, 2)),
+      Label("MonohydrateLabel", kSugar, "Glukoza jednowodna (dekstroza)", At(3, 0),
+            "SugarMonohydrate"),
+      Output("SugarMonohydrate", kSugar, "Glukoza jednowodna do samego piwa, g", At(3, 1)),
+      Output("DoseMonohydrate", kSugar, "Glukoza jednowodna na litr piwa, g/l", At(3, 2)),
+      Label("MaltExtractLabel", kSugar, "Suchy ekstrakt słodowy", At(4, 0), "SugarMaltExtract"),
+      Output("SugarMaltExtract", kSugar, "Suchy ekstrakt słodowy do samego piwa, g", At(4, 1)),
+      Output("DoseMaltExtract", kSugar, "Suchy ekstrakt słodowy na litr piwa, g/l", At(4, 2)),
+      Label("HoneyLabel", kSugar, "Miód", At(5, 0), "SugarHoney"),
+      Output("SugarHoney", kSugar, "Miód do samego piwa, g", At(5, 1)),
+      Output("DoseHoney", kSugar, "Miód na litr piwa, g/l", At(5, 2)),
+      Label("BrownSugarLabel", kSugar, "Cukier brązowy", At(6, 0), "SugarBrownSugar"),
+      Output("SugarBrownSugar", kSugar, "Cukier brązowy do samego piwa, g", At(6, 1)),
+      Output("DoseBrownSugar", kSugar, "Cukier brązowy na litr piwa, g/l", At(6, 2)),
+      Status("SugarStatus", kSugar, "Stan obliczeń cukru", At(7, 0, 3)),
+
+      // Pressure at the storage temperature, the keg's regulator setting and
+      // the spunding valve's.
+      Label("Co2MassLabel", kPressure, "Nasycenie CO₂", At(0, 0), "Co2Mass"),
+      Output("Co2Mass", kPressure, "Pożądane nasycenie CO₂, g/l", At(0, 1)),
+      Label("Co2MassUnit", kPressure, "g/l", At(0, 2), "Co2Mass"),
+      Label("StorageTempLabel", kPressure, "Temperatura przechowywania", At(1, 0), "StorageTemp"),
+      Input("StorageTemp", kPressure, "20", "Temperatura przechowywania, °C", At(1, 1)),
+      Label("StorageTempUnit", kPressure, "°C", At(1, 2), "StorageTemp"),
+      Message("StorageTempMessage", kPressure, "StorageTemp", "Uwaga do temperatury przechowywania",
+              At(2, 0, 5)),
+      Label("BottlePressureLabel", kPressure, "Nadciśnienie w butelce", At(3, 0),
+            "BottlePressureBar"),
+      Output("BottlePressureBar", kPressure, "Nadciśnienie w butelce, bar", At(3, 1)),
+      Label("BottlePressureBarUnit", kPressure, "bar", At(3, 2), "BottlePressureBar"),
+      Output("BottlePressurePsi", kPressure, "Nadciśnienie w butelce, psi", At(3, 3)),
+      Label("BottlePressurePsiUnit", kPressure, "psi", At(3, 4), "BottlePressurePsi"),
+      Label("KegTempLabel", kPressure, "Temperatura kega", At(4, 0), "KegTemp"),
+      Input("KegTemp", kPressure, "4", "Temperatura kega, °C", At(4, 1)),
+      Label("KegTempUnit", kPressure, "°C", At(4, 2), "KegTemp"),
+      Message("KegTempMessage", kPressure, "KegTemp", "Uwaga do temperatury kega", At(5, 0, 5)),
+      Label("KegPressureLabel", kPressure, "Ustawienie reduktora kega", At(6, 0), "KegPressureBar"),
+      Output("KegPressureBar", kPressure, "Ciśnienie na reduktorze kega, bar", At(6, 1)),
+      Label("KegPressureBarUnit", kPressure, "bar", At(6, 2), "KegPressureBar"),
+      Output("KegPressurePsi", kPressure, "Ciśnienie na reduktorze kega, psi", At(6, 3)),
+      Label("KegPressurePsiUnit", kPressure, "psi", At(6, 4), "KegPressurePsi"),
+      Label("SpundingLabel", kPressure, "Zawór spundujący", At(7, 0), "SpundingBar"),
+      Output("SpundingBar", kPressure,
+             "Ustawienie zaworu spundującego w temperaturze piwa z okna głównego, bar", At(7, 1)),
+      Label("SpundingBarUnit", kPressure, "bar", At(7, 2), "SpundingBar"),
+      Output("SpundingPsi", kPressure,
+             "Ustawienie zaworu spundującego w temperaturze piwa z okna głównego, psi", At(7, 3)),
+      Label("SpundingPsiUnit", kPressure, "psi", At(7, 4), "SpundingPsi"),
+      Warning("StyleWarning", kPressure, "Ostrzeżenie o stylu", At(8, 0, 5)),
+      Warning("BottleWarning", kPressure, "Ostrzeżenie o butelkach", At(9, 0, 5)),
+      Button("StyleMidpoint", kPressure, "Ustaw środek zakresu stylu",
+             "Wpisz środek zakresu wybranego stylu jako pożądany poziom nasycenia w oknie głównym",
+             At(10, 0, 3), controls::nb_okno),
+      Status("PressureStatus", kPressure, "Stan obliczeń ciśnienia", At(11, 0, 5)),
+
+      // Alcohol before and after refermentation.
+      Label("AbvBeerLabel", kAlcohol, "Przed refermentacją", At(0, 0), "AbvBeer"),
+      Output("AbvBeer", kAlcohol, "Alkohol przed refermentacją, % obj.", At(0, 1)),
+      Label("AbvBeerUnit", kAlcohol, "% obj.", At(0, 2), "AbvBeer"),
+      Label("AbvAfterLabel", kAlcohol, "Po refermentacji", At(1, 0), "AbvAfter"),
+      Output("AbvAfter", kAlcohol, "Alkohol po refermentacji, % obj.", At(1, 1)),
+      Label("AbvAfterUnit", kAlcohol, "% obj.", At(1, 2), "AbvAfter"),
+      Status("AlcoholStatus", kAlcohol, "Stan obliczeń alkoholu", At(2, 0, 3)),
+
+      // Gravity units: a hydrometer's SG, a refractometer's Brix readings;
+      // each source has its own buttons, so that none chooses silently.
+      Label("SgLabel", kGravity, "Gęstość względna (SG)", At(0, 0), "SgInput"),
+      Input("SgInput", kGravity, "", "Gęstość względna SG", At(0, 1)),
+      Output("SgBalling", kGravity, "Gęstość względna w °Blg", At(0, 3)),
+      Label("SgBallingUnit", kGravity, "°Blg", At(0, 4), "SgBalling"),
+      Message("SgMessage", kGravity, "SgInput", "Uwaga do gęstości względnej", At(1, 0, 7)),
+      Button("WriteSgOriginal", kGravity, "Wpisz SG jako gęstość początkową",
+             "Wpisz gęstość z SG jako gęstość początkową w oknie głównym", At(2, 0, 2),
+             controls::OG_BN),
+      Button("WriteSgFinal", kGravity, "Wpisz SG jako gęstość końcową",
+             "Wpisz gęstość z SG jako gęstość końcową w oknie głównym", At(2, 3, 3),
+             controls::FG_BN),
+      Label("OriginalBrixLabel", kGravity, "Refraktometr: brzeczka nastawna", At(3, 0),
+            "OriginalBrix"),
+      Input("OriginalBrix", kGravity, "", "Odczyt refraktometru dla brzeczki nastawnej, °Bx",
+            At(3, 1)),
+      Label("OriginalBrixUnit", kGravity, "°Bx", At(3, 2), "OriginalBrix"),
+      Output("OriginalBrixBalling", kGravity, "Brzeczka nastawna z refraktometru w °Blg", At(3, 3)),
+      Label("OriginalBrixBallingUnit", kGravity, "°Blg", At(3, 4), "OriginalBrixBalling"),
+      Message("OriginalBrixMessage", kGravity, "OriginalBrix",
+              "Uwaga do odczytu dla brzeczki nastawnej", At(4, 0, 7)),
+      Label("FinalBrixLabel", kGravity, "Refraktometr: piwo po fermentacji", At(5, 0), "FinalBrix"),
+      Input("FinalBrix", kGravity, "", "Odczyt refraktometru dla piwa po fermentacji, °Bx",
+            At(5, 1)),
+      Label("FinalBrixUnit", kGravity, "°Bx", At(5, 2), "FinalBrix"),
+      Output("FinalBrixBalling", kGravity, "Gęstość końcowa z refraktometru w °Blg", At(5, 3)),
+      Label("FinalBrixBallingUnit", kGravity, "°Blg", At(5, 4), "FinalBrixBalling"),
+      Output("FinalBrixGravity", kGravity, "Gęstość końcowa z refraktometru, SG", At(5, 5)),
+      Label("FinalBrixGravityUnit", kGravity, "SG", At(5, 6), "FinalBrixGravity"),
+      Message("FinalBrixMessage", kGravity, "FinalBrix", "Uwaga do odczytu dla piwa po fermentacji",
+              At(6, 0, 7)),
+      Label("CorrectionLabel", kGravity, "Współczynnik korekcji refraktometru (WCF)", At(7, 0),
+            "CorrectionFactor"),
+      Input("CorrectionFactor", kGravity, "1.04", "Współczynnik korekcji refraktometru WCF",
+            At(7, 1)),
+      Message("CorrectionFactorMessage", kGravity, "CorrectionFactor",
+              "Uwaga do współczynnika korekcji", At(8, 0, 7)),
+      Button("WriteBrixOriginal", kGravity, "Wpisz odczyt brzeczki jako gęstość początkową",
+             "Wpisz gęstość brzeczki nastawnej z refraktometru jako gęstość początkową w oknie "
+             "głównym",
+             At(9, 0, 2), controls::OG_BN),
+      Button("WriteBrixFinal", kGravity, "Wpisz wynik refraktometru jako gęstość końcową",
+             "Wpisz gęstość końcową z refraktometru jako gęstość końcową w oknie głównym",
+             At(9, 3, 3), controls::FG_BN),
+
+      // The working of the result that has the focus or the pointer.
+      Working("WorkingText", kWorkingGroup, "Jak policzono wybrany wynik", At(0, 0)),
+  }};
+}();
+
+inline constexpr std::size_t kNotFound = kControls.size();
+
+// The position of a control in kControls, or kNotFound.
+constexpr std::size_t IndexOf(std::string_view name) {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    if (kControls[i].name == name) return i;
+  }
+  return kNotFound;
+}
+
+// The position of a control named in code: a misspelt name does not compile.
+consteval std::size_t ControlIndex(std::string_view name) {
+  const std::size_t index = IndexOf(name);
+  if (index == kNotFound) throw "no control of that name in the companion table";
+  return index;
+}
+
+constexpr const Control& ControlAt(std::size_t index) { return kControls[index]; }
+
+// Fields and buttons take the focus in table order; the read-only outputs
+// too, so that a screen reader user reaches each result with Tab.
+constexpr bool IsTabStop(const Control& control) {
+  return control.kind == Kind::kInput || control.kind == Kind::kOutput ||
+         control.kind == Kind::kButton;
+}
+
+// An input's start text with the user's decimal separator.
+[[nodiscard]] inline std::string StartText(const Control& input, char separator) {
+  std::string text(input.text);
+  for (char& c : text) {
+    if (c == '.') c = separator;
+  }
+  return text;
+}
+
+// The classic window's fields the companion reads: the inputs of "Oblicz".
+// A change of any of them, a finished "Oblicz" or a new choice in its style
+// list (kStyleList) makes the front end compute the view again.
+inline constexpr std::array<std::string_view, 7> kClassicFieldsRead = kCalculationInputs;
+inline constexpr std::string_view kStyleList = "ComboBox1";
+
+// --- Behaviour: which event of which control runs which handler ---
+
+using behaviour::Event;
+
+// Every change of an own input computes the view again; each button writes
+// its value into the classic field it names, through the front end's
+// WriteField, so that the field's change handler runs as for typing: a
+// gravity converted from one source, or the style's middle level.
+enum class Action : std::uint8_t {
+  kRecompute,
+  kWriteSgOriginal,
+  kWriteSgFinal,
+  kWriteBrixOriginal,
+  kWriteBrixFinal,
+  kWriteStyleMidpoint,
+};
+
+struct Binding {
+  std::string_view control;
+  Event event;
+  Action action;
+  std::string_view handler;  // the window class's name for it
+};
+
+inline constexpr std::array<Binding, 12> kBindings{{
+    {"BottleOwnSize", Event::kChange, Action::kRecompute, "BottleOwnSizeChange"},
+    {"StorageTemp", Event::kChange, Action::kRecompute, "StorageTempChange"},
+    {"KegTemp", Event::kChange, Action::kRecompute, "KegTempChange"},
+    {"SgInput", Event::kChange, Action::kRecompute, "SgInputChange"},
+    {"OriginalBrix", Event::kChange, Action::kRecompute, "OriginalBrixChange"},
+    {"FinalBrix", Event::kChange, Action::kRecompute, "FinalBrixChange"},
+    {"CorrectionFactor", Event::kChange, Action::kRecompute, "CorrectionFactorChange"},
+    {"WriteSgOriginal", Event::kClick, Action::kWriteSgOriginal, "WriteSgOriginalClick"},
+    {"WriteSgFinal", Event::kClick, Action::kWriteSgFinal, "WriteSgFinalClick"},
+    {"WriteBrixOriginal", Event::kClick, Action::kWriteBrixOriginal, "WriteBrixOriginalClick"},
+    {"WriteBrixFinal", Event::kClick, Action::kWriteBrixFinal, "WriteBrixFinalClick"},
+    {"StyleMidpoint", Event::kClick, Action::kWriteStyleMidpoint, "StyleMidpointClick"},
+}};
+
+inline constexpr std::size_t kNoBinding = kBindings.size();
+
+// The handler of this event of this control, or kNoBinding.
+constexpr std::size_t BindingOf(std::string_view control, Event event) {
+  for (std::size_t i = 0; i < kBindings.size(); ++i) {
+    if (kBindings[i].control == control && kBindings[i].event == event) return i;
+  }
+  return kNoBinding;
+}
+
+// The event a control of this kind raises, if any.
+constexpr bool RaisesEvent(Kind kind, Event event) {
+  return (kind == Kind::kInput && event == Event::kChange) ||
+         (kind == Kind::kButton && event == Event::kClick);
+}
+
+namespace detail {
+
+constexpr bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// Names are unique; children follow their group; a label, unit or message
+// belongs to a control of the table; a message to an input; a button names
+// a classic field.
+constexpr bool ControlsAreSound() {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const Control& control = kControls[i];
+    if (IndexOf(control.name) != i) return false;
+    if (control.cell.row < 0 || control.cell.column < 0 || control.cell.row_span < 1 ||
+        control.cell.column_span < 1) {
+      return false;
+    }
+    if ((control.kind == Kind::kGroup) != (control.parent == kTopLevel)) return false;
+    if (control.parent != kTopLevel) {
+      const std::size_t parent = IndexOf(control.parent);
+      if (parent >= i || kControls[parent].kind != Kind::kGroup) return false;
+    }
+    if (control.kind == Kind::kButton) {
+      if (window::IndexOf(control.related) == window::kNotFound) return false;
+    } else if (!control.related.empty()) {
+      const std::size_t related = IndexOf(control.related);
+      if (related == kNotFound || kControls[related].parent != control.parent) return false;
+      if (control.kind == Kind::kMessage && kControls[related].kind != Kind::kInput) return false;
+    }
+    if (control.kind != Kind::kLabel && control.accessible_name.empty()) return false;
+  }
+  return true;
+}
+
+// Within a parent no two controls share a grid cell.
+constexpr bool CellsDoNotOverlap() {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    for (std::size_t j = i + 1; j < kControls.size(); ++j) {
+      const Control& a = kControls[i];
+      const Control& b = kControls[j];
+      if (a.parent != b.parent) continue;
+      const bool rows =
+          a.cell.row < b.cell.row + b.cell.row_span && b.cell.row < a.cell.row + a.cell.row_span;
+      const bool columns = a.cell.column < b.cell.column + b.cell.column_span &&
+                           b.cell.column < a.cell.column + a.cell.column_span;
+      if (rows && columns) return false;
+    }
+  }
+  return true;
+}
+
+// Each row names a control that raises its event, under the handler name
+// the window class gives it, and no event has two handlers.
+constexpr bool BindingsAreSound() {
+  for (std::size_t i = 0; i < kBindings.size(); ++i) {
+    const Binding& row = kBindings[i];
+    const std::size_t index = IndexOf(row.control);
+    if (index == kNotFound || !RaisesEvent(kControls[index].kind, row.event)) return false;
+    const std::string_view suffix = behaviour::EventSuffix(row.event);
+    if (row.handler.substr(0, row.control.size()) != row.control ||
+        row.handler.size() != row.control.size() + suffix.size() ||
+        !EndsWith(row.handler, suffix)) {
+      return false;
+    }
+    if (companion::BindingOf(row.control, row.event) != i) return false;
+  }
+  return true;
+}
+
+}  // namespace detail
+
+static_assert(detail::ControlsAreSound(), "a companion control names its parent or field wrongly");
+static_assert(detail::CellsDoNotOverlap(), "two companion controls share a grid cell");
+static_assert(detail::BindingsAreSound(), "a companion binding names a control or handler wrongly");
+
+}  // namespace speise::companion
