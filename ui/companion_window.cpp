@@ -20,9 +20,8 @@
 #include <optional>
 #include <string>
 
-#include "core/classic/run_binding.h"
 #include "core/classic/window_table.h"
-#include "core/number/decimal_separator.h"
+#include "core/companion/companion_run.h"
 #include "ui/appearance.h"
 #include "ui/event_connection.h"
 #include "ui/form1.h"
@@ -248,7 +247,7 @@ CompanionWindow::CompanionWindow(TForm1& classic) : classic_(classic) {
 // In table order: a group exists before its children, and each control goes
 // to its cell in its parent's grid.
 void CompanionWindow::BuildControls() {
-  const char separator = DecimalSeparator();
+  const char separator = FormFields(classic_).Format().decimal_separator;
   for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
     const companion::Control& entry = companion::kControls[i];
     QWidget* parent = content_;
@@ -330,19 +329,17 @@ void CompanionWindow::ClassicChanged() {
 }
 
 void CompanionWindow::RunBinding(std::size_t binding) {
-  const companion::Binding& row = companion::kBindings.at(binding);
-  const std::optional<companion::WriteSource> target = companion::WriteSourceOf(row.action);
-  if (!target) {
+  if (companion::kBindings.at(binding).action == companion::Action::kRecompute) {
     Recompute();
     return;
   }
-  // Written as typing there would be: the field's change handler runs, and
-  // whatever goes wrong is reported by the classic window's one policy.
+  // A button writes into the classic window as typing there would, and what
+  // goes wrong is reported over it.
+  FormFields fields(classic_);
   const companion::Inputs inputs = OwnInputs();
-  const std::optional<std::size_t> style = StyleChoice();
-  classic_.RunHandler([&inputs, &target, style](FieldAccess& fields) {
-    companion::WriteBack(fields, *target, inputs, style, fields.DecimalSeparator());
-  });
+  std::optional<companion::View> unused;
+  classic_.Report(
+      companion::RunBinding(fields, binding, {inputs, StyleChoice(), classic_.Record()}, unused));
 }
 
 companion::Inputs CompanionWindow::OwnInputs() const {
@@ -361,19 +358,21 @@ std::optional<std::size_t> CompanionWindow::StyleChoice() const {
 }
 
 void CompanionWindow::Recompute() {
-  stale_ = false;
   FormFields fields(classic_);
-  // The classic window's separator as it stands now, read at every recompute.
-  const char separator = fields.DecimalSeparator();
+  Recompute(fields);
+}
+
+void CompanionWindow::Recompute(FieldAccess& fields) {
+  stale_ = false;
+  const companion::Inputs inputs = OwnInputs();
   // The view raises none of the calculator's errors; anything else is a
   // fault of the program, reported as any handler's would be, and the view
   // keeps what it showed.
   std::optional<companion::View> view;
-  const std::optional<std::string> message = MessageOfEscapedError([&] {
-    view = companion::ComputeView(fields, StyleChoice(), classic_.Record(), OwnInputs(), separator);
-  });
-  if (message) {
-    ReportError(this, *message);
+  const Outcome outcome = companion::RunBinding(fields, companion::RecomputeBinding(),
+                                                {inputs, StyleChoice(), classic_.Record()}, view);
+  if (outcome.IsError()) {
+    ReportError(this, outcome.Message());
     return;
   }
   ShowView(*view);

@@ -36,6 +36,8 @@ class CompanionWindow : public QWidget {
 
   // Computes every text again from the classic window and the own inputs.
   void Recompute();
+  // The same over the classic window's fields as these give them.
+  void Recompute(FieldAccess& fields);
 
   // Puts the window where PlaceCompanion says for the classic window's outer
   // rectangle and its screen's free area, its groups in the columns that

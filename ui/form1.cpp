@@ -274,36 +274,28 @@ QLineEdit* TForm1::Field(std::string_view control) const {
   return nullptr;
 }
 
-bool TForm1::RunHandler(const std::function<void(FieldAccess&)>& handler) {
+Outcome TForm1::Report(Outcome outcome) {
+  if (outcome.IsError()) ReportError(this, outcome.Message());
+  return outcome;
+}
+
+Outcome TForm1::RunHandler(const std::function<void(FieldAccess&)>& handler) {
   FormFields fields(*this);
-  const std::optional<std::string> message =
-      MessageOfEscapedError([&handler, &fields] { handler(fields); });
-  if (message) ReportError(this, *message);
-  return !message;
+  return Report(RunUnderPolicy(fields, handler));
 }
 
 void TForm1::RunBinding(std::size_t binding) {
-  const behaviour::Action action = behaviour::kBindings.at(binding).action;
-  if (action == behaviour::Action::kEnd) {
+  if (EndsProgram(binding)) {
     QCoreApplication::exit(0);
     return;
   }
-  std::optional<ReserveFigures> figures;
-  const auto run = [binding, &figures](FieldAccess& fields) {
-    speise::RunBinding(fields, binding, &figures);
-  };
-  if (action != behaviour::Action::kCalculate) {
-    RunHandler(run);
-    return;
-  }
-  const int notices_before = notices_;
-  ++calculating_;
-  const bool escaped = !RunHandler(run);
-  --calculating_;
-  const bool clean = !escaped && notices_ == notices_before;
+  const bool calculates = behaviour::kBindings.at(binding).action == behaviour::Action::kCalculate;
   FormFields fields(*this);
-  record_.RunEnded(fields, clean, figures);
-  emit CalculationEnded(clean);
+  if (calculates) ++calculating_;
+  const Outcome outcome = Report(speise::RunBinding(fields, binding, record_));
+  if (!calculates) return;
+  --calculating_;
+  emit CalculationEnded(outcome.IsClean());
 }
 
 bool TForm1::event(QEvent* event) {

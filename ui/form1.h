@@ -18,6 +18,7 @@
 #include "core/classic/calculation_record.h"
 #include "core/classic/window_table.h"
 #include "core/form/field_access.h"
+#include "core/form/handler_outcome.h"
 
 class QComboBox;
 class QGroupBox;
@@ -67,17 +68,15 @@ class TForm1 : public QScrollArea {
     return static_cast<Widget*>(controls_[kIndex]);
   }
 
-  // Runs a handler under the window's error policy: anything that escapes it
-  // is reported in a box and the program goes on; every field keeps its text.
-  // False when something escaped.
-  bool RunHandler(const std::function<void(FieldAccess&)>& handler);
+  // Runs a handler under the one policy on this window's fields: anything
+  // that escapes it is reported in a box and the program goes on; every
+  // field keeps its text.
+  Outcome RunHandler(const std::function<void(FieldAccess&)>& handler);
+  // Shows an outcome's error report, if it has one, over this window.
+  Outcome Report(Outcome outcome);
 
   // Runs the handler at this place of the behaviour table, as its event does.
   void RunBinding(std::size_t binding);
-
-  // Counts a notice box shown by a handler, so that a calculation knows
-  // whether it ended cleanly.
-  void NoticeShown() { ++notices_; }
 
   // True while "Oblicz" runs: its fields change many times on the way.
   [[nodiscard]] bool Calculating() const { return calculating_ > 0; }
@@ -119,7 +118,6 @@ class TForm1 : public QScrollArea {
   QMargins frame_;
   // The outer rectangle the window was given on its screen.
   QRect placed_;
-  int notices_ = 0;
   int calculating_ = 0;
   CalculationRecord record_;
   std::unique_ptr<CompanionWindow> companion_;

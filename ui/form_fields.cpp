@@ -37,10 +37,10 @@ void FormFields::WriteField(std::string_view control, std::string_view text) {
 }
 
 void FormFields::ShowNotice(std::string_view text, std::string_view caption) {
-  form_.NoticeShown();
   ShowNoticeBox(&form_, FromUtf8(text), FromUtf8(caption));
 }
 
-char FormFields::DecimalSeparator() { return speise::DecimalSeparator(); }
+// The front end's edge: the user's setting becomes a value here, at every read and show.
+NumberFormat FormFields::Format() { return {speise::DecimalSeparator()}; }
 
 }  // namespace speise

@@ -18,7 +18,7 @@ class FormFields final : public speise::FieldAccess {
   void WriteField(std::string_view control, std::string_view text) override;
   void ShowNotice(std::string_view text, std::string_view caption) override;
   // The separator of the user's locale as last read (start-up or a change of settings).
-  [[nodiscard]] char DecimalSeparator() override;
+  [[nodiscard]] NumberFormat Format() override;
 
  private:
   TForm1& form_;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string_view>
 
-#include "core/form/error_report_text.h"
+#include "core/form/handler_outcome.h"
 
 class QWidget;
 

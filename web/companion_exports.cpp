@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/companion/companion_table.h"
-#include "core/number/decimal_separator.h"
 #include "web/companion_panel.h"
 #include "web/module_state.h"
 
@@ -18,6 +17,11 @@ namespace {
 speise::web::CompanionPanel& Panel() {
   static speise::web::CompanionPanel panel;
   return panel;
+}
+
+// The style list's entry as the page gives it: negative for none.
+std::optional<std::size_t> Chosen(int style) {
+  return style >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(style)) : std::nullopt;
 }
 
 }  // namespace
@@ -47,14 +51,17 @@ EMSCRIPTEN_KEEPALIVE int speise_companion_set_input(std::size_t control, std::si
 }
 
 // Computes the panel over the fields as the store holds them, with the style
-// list's entry (negative: none) and the page's separator. Gives the length
-// of the layout CompanionPanel::Lay describes; speise_companion_view() its
-// address.
+// list's entry (negative: none). Gives the length of the layout
+// CompanionPanel::Lay describes, speise_companion_view() its address; or 0
+// when something escaped the computation: then its report is among the
+// events, laid out as speise_run's by speise_companion_events().
 EMSCRIPTEN_KEEPALIVE std::size_t speise_companion_compute(int style) {
-  const std::optional<std::size_t> chosen =
-      style >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(style)) : std::nullopt;
-  return Panel().Lay(speise::web::Store(), chosen, speise::DecimalSeparator()).size();
+  speise::web::FieldStore& store = speise::web::Store();
+  store.ClearEvents();
+  return Panel().Lay(store, Chosen(style)) ? Panel().Layout().size() : 0;
 }
+
+EMSCRIPTEN_KEEPALIVE std::size_t speise_companion_events() { return speise::web::LayOutEvents(); }
 
 EMSCRIPTEN_KEEPALIVE const char* speise_companion_view() { return Panel().Layout().data(); }
 
@@ -70,10 +77,8 @@ EMSCRIPTEN_KEEPALIVE int speise_companion_handler(std::size_t length) {
 EMSCRIPTEN_KEEPALIVE std::size_t speise_companion_run(int handler, int style) {
   speise::web::FieldStore& store = speise::web::Store();
   store.ClearEvents();
-  const std::optional<std::size_t> chosen =
-      style >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(style)) : std::nullopt;
   if (handler >= 0 && static_cast<std::size_t>(handler) < speise::companion::kBindings.size()) {
-    Panel().Run(store, static_cast<std::size_t>(handler), chosen, speise::DecimalSeparator());
+    (void)Panel().Run(store, static_cast<std::size_t>(handler), Chosen(style));
   }
   return speise::web::LayOutEvents();
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/companion_panel.h"
 
+#include "core/companion/companion_run.h"
+#include "core/companion/companion_table.h"
+
 namespace speise::web {
 namespace {
 
@@ -18,29 +21,35 @@ bool CompanionPanel::SetInput(std::string_view control, std::string_view text) {
   return companion::SetInput(inputs_, control, std::string(text));
 }
 
-const std::string& CompanionPanel::Lay(FieldStore& store, std::optional<std::size_t> style,
-                                       char separator) {
-  const companion::View view =
-      companion::ComputeView(store, style, store.Record(), inputs_, separator);
-  buffer_.clear();
-  for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
-    buffer_ += static_cast<char>(view.enabled.at(i) ? 1 : 0);
-    PutLength(buffer_, view.texts.at(i).size());
-    buffer_ += view.texts.at(i);
-    PutLength(buffer_, view.working.at(i).size());
-    buffer_ += view.working.at(i);
-  }
-  return buffer_;
+bool CompanionPanel::Lay(FieldStore& store, std::optional<std::size_t> style) {
+  return Lay(store, style, store);
 }
 
-void CompanionPanel::Run(FieldStore& store, std::size_t binding, std::optional<std::size_t> style,
-                         char separator) const {
-  const std::optional<companion::WriteSource> source =
-      companion::WriteSourceOf(companion::kBindings.at(binding).action);
-  if (!source) return;
-  store.RunHandler([this, source, style, separator](FieldAccess& fields) {
-    companion::WriteBack(fields, *source, inputs_, style, separator);
-  });
+bool CompanionPanel::Lay(FieldStore& store, std::optional<std::size_t> style, FieldAccess& fields) {
+  std::optional<companion::View> view;
+  const Outcome outcome = store.Report(companion::RunBinding(
+      fields, companion::RecomputeBinding(), {inputs_, style, store.Record()}, view));
+  if (outcome.IsError()) return false;
+  buffer_.clear();
+  for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
+    buffer_ += static_cast<char>(view->enabled.at(i) ? 1 : 0);
+    PutLength(buffer_, view->texts.at(i).size());
+    buffer_ += view->texts.at(i);
+    PutLength(buffer_, view->working.at(i).size());
+    buffer_ += view->working.at(i);
+  }
+  return true;
+}
+
+Outcome CompanionPanel::Run(FieldStore& store, std::size_t binding,
+                            std::optional<std::size_t> style) const {
+  // A recompute is Lay's; here it would change nothing.
+  if (companion::kBindings.at(binding).action == companion::Action::kRecompute) {
+    return Outcome::Clean();
+  }
+  std::optional<companion::View> unused;
+  return store.Report(
+      companion::RunBinding(store, binding, {inputs_, style, store.Record()}, unused));
 }
 
 std::optional<std::size_t> CompanionHandlerNamed(std::string_view name) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/companion/companion_view.h"
+#include "core/form/handler_outcome.h"
 #include "web/field_store.h"
 
 namespace speise::web {
@@ -26,20 +27,23 @@ class CompanionPanel {
   [[nodiscard]] const companion::Inputs& Inputs() const { return inputs_; }
 
   // Computes the view over the store's fields as they stand, the style
-  // list's choice and the store's record of the last "Oblicz", and lays it
-  // out: for each control of companion::kControls in order a byte of flags
-  // (1: enabled), the length of its text (four bytes, little-endian), its
-  // bytes, then the length and bytes of its working.
-  const std::string& Lay(FieldStore& store, std::optional<std::size_t> style, char separator);
+  // list's choice and the store's record of the last "Oblicz", under the one
+  // policy, and lays it out: for each control of companion::kControls in
+  // order a byte of flags (1: enabled), the length of its text (four bytes,
+  // little-endian), its bytes, then the length and bytes of its working.
+  // False when something escaped: its report is among the store's events
+  // and the layout keeps the last view.
+  bool Lay(FieldStore& store, std::optional<std::size_t> style);
+  // The same over the store's fields as these give them.
+  bool Lay(FieldStore& store, std::optional<std::size_t> style, FieldAccess& fields);
   // The last layout, kept until the next.
   [[nodiscard]] const std::string& Layout() const { return buffer_; }
 
-  // Runs the action of a companion binding: a button writes its value
-  // through the store, whose change handler runs as for typing; anything
-  // that escapes is the store's error report. A recompute changes nothing.
-  // style is the style list's choice, for the button that writes its middle.
-  void Run(FieldStore& store, std::size_t binding, std::optional<std::size_t> style,
-           char separator) const;
+  // Runs the action of a companion binding under the one policy: a button
+  // writes its value through the store, whose change handler runs as for
+  // typing; an error's report is among the store's events. style is the
+  // style list's choice, for the button that writes its middle.
+  Outcome Run(FieldStore& store, std::size_t binding, std::optional<std::size_t> style) const;
 
  private:
   companion::Inputs inputs_;

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "core/form/error_report_text.h"
+#include "core/form/handler_outcome.h"
 
 namespace speise::web {
 

@@ -61,26 +61,21 @@ void FieldStore::SetText(std::size_t field, std::string_view text) {
   texts_.at(field).assign(text);
 }
 
-void FieldStore::Run(std::size_t handler) {
-  const std::size_t first = events_.size();
-  std::optional<ReserveFigures> figures;
-  RunHandler([handler, &figures](FieldAccess& fields) { RunBinding(fields, handler, &figures); });
-  if (behaviour::kBindings.at(handler).action == behaviour::Action::kCalculate) {
-    bool without_box = true;
-    for (std::size_t i = first; i < events_.size(); ++i) {
-      if (events_[i].kind == EventKind::kNotice || events_[i].kind == EventKind::kError) {
-        without_box = false;
-      }
-    }
-    record_.RunEnded(*this, without_box, figures);
-  }
+Outcome FieldStore::Run(std::size_t handler) {
+  if (EndsProgram(handler)) return Outcome::Clean();
+  return Report(RunBinding(*this, handler, record_));
 }
 
-void FieldStore::RunHandler(const std::function<void(FieldAccess&)>& handler) {
-  if (auto message = MessageOfEscapedError([this, &handler] { handler(*this); })) {
+Outcome FieldStore::RunHandler(const std::function<void(FieldAccess&)>& handler) {
+  return Report(RunUnderPolicy(*this, handler));
+}
+
+Outcome FieldStore::Report(Outcome outcome) {
+  if (outcome.IsError()) {
     events_.push_back(
-        {EventKind::kError, 0, ErrorReportText(*message), std::string(kApplicationTitle)});
+        {EventKind::kError, 0, ErrorReportText(outcome.Message()), std::string(kApplicationTitle)});
   }
+  return outcome;
 }
 
 std::size_t FieldStore::Index(std::string_view control) const {
@@ -117,6 +112,7 @@ void FieldStore::ShowNotice(std::string_view text, std::string_view caption) {
   events_.push_back({EventKind::kNotice, 0, std::string(text), std::string(caption)});
 }
 
-char FieldStore::DecimalSeparator() { return speise::DecimalSeparator(); }
+// The module's edge: the page's setting becomes a value here, at every read and show.
+NumberFormat FieldStore::Format() { return {speise::DecimalSeparator()}; }
 
 }  // namespace speise::web

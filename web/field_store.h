@@ -63,9 +63,11 @@ class FieldStore final : public FieldAccess {
   // Runs a handler of the behaviour table to its end; the program's end is
   // the page's own and runs nothing here. Anything that escapes a handler
   // ends it where it arose and is recorded as its report; the program goes on.
-  void Run(std::size_t handler);
+  Outcome Run(std::size_t handler);
   // Runs any handler under the same rule.
-  void RunHandler(const std::function<void(FieldAccess&)>& handler);
+  Outcome RunHandler(const std::function<void(FieldAccess&)>& handler);
+  // Records an outcome's error report, if it has one, among the events.
+  Outcome Report(Outcome outcome);
 
   // The last run of "Oblicz": how it ended and what it read, so that a view
   // tells whether its results still stand for the fields.
@@ -80,7 +82,7 @@ class FieldStore final : public FieldAccess {
   void WriteField(std::string_view control, std::string_view text) override;
   void ShowNotice(std::string_view text, std::string_view caption) override;
   // The separator of the browser's language (speise_set_decimal_symbol).
-  [[nodiscard]] char DecimalSeparator() override;
+  [[nodiscard]] NumberFormat Format() override;
 
  private:
   [[nodiscard]] std::size_t Index(std::string_view control) const;

@@ -3,11 +3,11 @@
 
 namespace speise {
 
-void CalculationRecord::RunEnded(FieldAccess& fields, bool without_box,
+void CalculationRecord::RunEnded(FieldAccess& fields, const Outcome& outcome,
                                  const std::optional<ReserveFigures>& figures) {
   // A run that stops without a box before its results (an original gravity
   // of 0 or less) leaves the fields of an earlier run: it gives no figures.
-  if (!without_box || !figures) {
+  if (!outcome.IsClean() || !figures) {
     ended_ = ResultsState::kStopped;
     figures_.reset();
     return;
@@ -17,13 +17,13 @@ void CalculationRecord::RunEnded(FieldAccess& fields, bool without_box,
   for (std::size_t i = 0; i < kCalculationInputs.size(); ++i) {
     inputs_.at(i) = fields.ReadField(kCalculationInputs.at(i));
   }
-  separator_ = fields.DecimalSeparator();
+  format_ = fields.Format();
 }
 
 ResultsState CalculationRecord::State(FieldAccess& fields) const {
   if (ended_ != ResultsState::kStand) return ended_;
   // The same texts under another separator are other numbers.
-  if (fields.DecimalSeparator() != separator_) return ResultsState::kInputsChanged;
+  if (fields.Format() != format_) return ResultsState::kInputsChanged;
   for (std::size_t i = 0; i < kCalculationInputs.size(); ++i) {
     if (fields.ReadField(kCalculationInputs.at(i)) != inputs_.at(i)) {
       return ResultsState::kInputsChanged;

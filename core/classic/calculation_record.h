@@ -14,6 +14,7 @@
 #include "core/classic/control_names.h"
 #include "core/classic/reserve_figures.h"
 #include "core/form/field_access.h"
+#include "core/form/handler_outcome.h"
 
 namespace speise {
 
@@ -31,11 +32,12 @@ enum class ResultsState : std::uint8_t {
 
 class CalculationRecord {
  public:
-  // At the end of each run of "Oblicz": whether it ended without a notice
-  // or an error report, and the figures it gave, if it reached them. The
+  // At the end of each run of "Oblicz": how it ended (only a clean end,
+  // without a notice or an error report, lets results stand), and the
+  // figures it gave, if it reached them. The
   // input texts are taken as they stand at the run's end, since the run
   // itself may fill in the reserve gravity.
-  void RunEnded(FieldAccess& fields, bool without_box,
+  void RunEnded(FieldAccess& fields, const Outcome& outcome,
                 const std::optional<ReserveFigures>& figures);
 
   // The state of the results against the fields as they are now.
@@ -48,7 +50,7 @@ class CalculationRecord {
  private:
   ResultsState ended_ = ResultsState::kNoRun;
   std::array<std::string, kCalculationInputs.size()> inputs_{};
-  char separator_ = '.';
+  NumberFormat format_;
   std::optional<ReserveFigures> figures_;
 };
 

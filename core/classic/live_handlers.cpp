@@ -16,15 +16,16 @@ void GravityChanged(FieldAccess& fields, const GravityField& field) {
     fields.WriteField(controls::OG_R, fields.ReadField(controls::OG_BN));
   }
   const std::string gravity = fields.ReadField(field.gravity);
-  const double balling = ReadDouble(gravity, fields.DecimalSeparator());
+  const double balling = ReadDouble(gravity, fields.Format().decimal_separator);
   const double rho = BallingToDensity(balling);
   const double rounded = RoundTo(Extended(rho), 3).StoreDouble();
-  fields.WriteField(field.density, ShowNumber(Extended(rounded), fields.DecimalSeparator()));
+  fields.WriteField(field.density,
+                    ShowNumber(Extended(rounded), fields.Format().decimal_separator));
 }
 
 void StepField(FieldAccess& fields, const SpinRange& range, Step step) {
   const std::string text = fields.ReadField(range.field);
-  double value = ReadDouble(text, fields.DecimalSeparator());
+  double value = ReadDouble(text, fields.Format().decimal_separator);
   const Extended read(value);
   const bool up = step == Step::kUp;
   const std::optional<Limit>& limit = up ? range.upper : range.lower;
@@ -37,7 +38,7 @@ void StepField(FieldAccess& fields, const SpinRange& range, Step step) {
     const Extended tenth = DecimalConstant(1, 1);
     value = (up ? read + tenth : read - tenth).StoreDouble();
   }
-  fields.WriteField(range.field, ShowNumber(Extended(value), fields.DecimalSeparator()));
+  fields.WriteField(range.field, ShowNumber(Extended(value), fields.Format().decimal_separator));
 }
 
 }  // namespace speise

@@ -28,7 +28,7 @@ class MemoryFields : public FieldAccess {
   [[nodiscard]] std::string ReadField(std::string_view control) override;
   void WriteField(std::string_view control, std::string_view text) override;
   void ShowNotice(std::string_view text, std::string_view caption) override;
-  [[nodiscard]] char DecimalSeparator() override { return separator_; }
+  [[nodiscard]] NumberFormat Format() override { return {separator_}; }
 
   // The user's own change: no handler runs, nothing is traced.
   MemoryFields& Set(std::string_view control, std::string_view text);

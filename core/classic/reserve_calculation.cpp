@@ -21,12 +21,12 @@ using detail::ReservePassUnchecked;
 
 double Read(FieldAccess& fields, std::string_view control) {
   const std::string text = fields.ReadField(control);
-  return ReadDouble(text, fields.DecimalSeparator());
+  return ReadDouble(text, fields.Format().decimal_separator);
 }
 
 void Show(FieldAccess& fields, std::string_view control, Extended value) {
   std::array<char, kShowNumberMaxLength> text{};
-  const std::size_t length = ShowNumber(value, fields.DecimalSeparator(), text.data());
+  const std::size_t length = ShowNumber(value, fields.Format().decimal_separator, text.data());
   fields.WriteField(control, std::string_view(text.data(), length));
 }
 
@@ -60,7 +60,7 @@ void ReserveCalculation(FieldAccess& fields, std::optional<ReserveFigures>* figu
   if (fields.ReadField(controls::OG_R).empty()) {
     // A reserve gravity of almost nothing, written with the separator in force
     // so that the run can read its own default back.
-    const std::array<char, 5> minimal = {'0', fields.DecimalSeparator(), '0', '0', '1'};
+    const std::array<char, 5> minimal = {'0', fields.Format().decimal_separator, '0', '0', '1'};
     fields.WriteField(controls::OG_R, std::string_view(minimal.data(), minimal.size()));
   }
   const double reserve_gravity = Read(fields, controls::OG_R);

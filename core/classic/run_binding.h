@@ -1,43 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs a handler of the behaviour table on the fields, and the one rule for
-// what escapes a handler, shared by every front end.
+// Runs a handler of the classic window's behaviour table on the fields under
+// the one policy, and notes each run of "Oblicz" in the window's record:
+// every front end runs its handlers through here.
 #pragma once
 
 #include <cstddef>
-#include <optional>
-#include <string>
-#include <string_view>
 
-#include "core/classic/reserve_figures.h"
+#include "core/classic/calculation_record.h"
 #include "core/form/field_access.h"
-#include "core/number/errors.h"
+#include "core/form/handler_outcome.h"
 
 namespace speise {
 
-// Runs the handler at this place of behaviour::kBindings. Ending the program
-// is the front end's own: for it nothing runs and this gives false. A run of
-// "Oblicz" that reaches its results gives their figures, where asked for.
-bool RunBinding(FieldAccess& fields, std::size_t binding,
-                std::optional<ReserveFigures>* figures = nullptr);
+// Whether the row at this place of behaviour::kBindings ends the program.
+// That is each front end's own: RunBinding runs nothing for it.
+[[nodiscard]] bool EndsProgram(std::size_t binding);
 
-// The report for anything that is not one of our own errors: a fault of the
-// program, not of what was typed.
-inline constexpr std::string_view kUnexpectedErrorMessage =
-    "Wystąpił nieoczekiwany błąd programu. Wpisane dane pozostały bez zmian";
-
-// Runs a handler and gives the message its error report shows, if anything
-// escaped it: our own errors keep their exact message, anything else gets
-// kUnexpectedErrorMessage. Whatever the handler wrote before stays written.
-template <typename Handler>
-[[nodiscard]] std::optional<std::string> MessageOfEscapedError(Handler&& handler) {
-  try {
-    static_cast<Handler&&>(handler)();
-  } catch (const Exception& error) {
-    return error.Message();
-  } catch (...) {
-    return std::string(kUnexpectedErrorMessage);
-  }
-  return std::nullopt;
-}
+// Runs the handler at this place of behaviour::kBindings and says how it
+// ended. A run of "Oblicz" is noted in record with its outcome and figures,
+// so whether its results stand follows from the outcome in this one place.
+Outcome RunBinding(FieldAccess& fields, std::size_t binding, CalculationRecord& record);
 
 }  // namespace speise

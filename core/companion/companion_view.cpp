@@ -869,7 +869,8 @@ double BottleRatingLevel() { return LimitValue(kBottleRating); }
 double BottleRatingBar() { return LimitValue(kBottleRatingBar); }
 
 View ComputeView(FieldAccess& fields, std::optional<std::size_t> style,
-                 const CalculationRecord& record, const Inputs& own, char separator) {
+                 const CalculationRecord& record, const Inputs& own) {
+  const char separator = fields.Format().decimal_separator;
   View view;
   view.enabled.fill(true);
   Writer out(view);
@@ -904,7 +905,8 @@ View ComputeView(FieldAccess& fields, std::optional<std::size_t> style,
 }
 
 std::optional<std::string> WriteBackText(WriteSource source, const Inputs& own,
-                                         std::optional<std::size_t> style, char separator) {
+                                         std::optional<std::size_t> style, NumberFormat format) {
+  const char separator = format.decimal_separator;
   if (source == WriteSource::kStyleMidpoint) return StyleMidpointText(style, separator);
   return WriteBackFrom(ComputeGravity(own, separator), source, style, separator);
 }
@@ -924,8 +926,8 @@ std::string_view WriteBackField(WriteSource source) {
 }
 
 bool WriteBack(FieldAccess& fields, WriteSource source, const Inputs& own,
-               std::optional<std::size_t> style, char separator) {
-  const std::optional<std::string> text = WriteBackText(source, own, style, separator);
+               std::optional<std::size_t> style) {
+  const std::optional<std::string> text = WriteBackText(source, own, style, fields.Format());
   if (!text) return false;
   fields.WriteField(WriteBackField(source), *text);
   return true;

@@ -132,11 +132,11 @@ struct StyleRange {
 // style list's selected entry, if any; record tells whether the last
 // "Oblicz" stands for the fields as they are and gives its figures: figures
 // from a run whose inputs have changed since, or that stopped, are not
-// shown. Numbers are read and shown with the separator given. Raises nothing
+// shown. Numbers are read and shown in the fields' format. Raises nothing
 // of the calculator's own: each part catches its errors and says what it
 // lacks.
 [[nodiscard]] View ComputeView(FieldAccess& fields, std::optional<std::size_t> style,
-                               const CalculationRecord& record, const Inputs& own, char separator);
+                               const CalculationRecord& record, const Inputs& own);
 
 // What a button writes, and from which source.
 enum class WriteSource : std::uint8_t {
@@ -174,12 +174,12 @@ constexpr std::optional<WriteSource> WriteSourceOf(Action action) {
 // or not valid.
 [[nodiscard]] std::optional<std::string> WriteBackText(WriteSource source, const Inputs& own,
                                                        std::optional<std::size_t> style,
-                                                       char separator);
+                                                       NumberFormat format);
 
 // Writes WriteBackText into its classic field through fields.WriteField, so
 // that the front end's change handler runs as for typing. False, and no
 // write, when there is nothing to write.
 bool WriteBack(FieldAccess& fields, WriteSource source, const Inputs& own,
-               std::optional<std::size_t> style, char separator);
+               std::optional<std::size_t> style);
 
 }  // namespace speise::companion

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation's only view of the window: fields by control name, notices,
-// and the decimal separator its numbers are read and shown with.
+// and the number format its numbers are read and shown with.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "core/number/number_format.h"
 
 namespace speise {
 
@@ -21,9 +23,10 @@ class FieldAccess {
   virtual void WriteField(std::string_view control, std::string_view text) = 0;
   // Shows a modal notice (OK button, no icon) and returns once it is closed.
   virtual void ShowNotice(std::string_view text, std::string_view caption) = 0;
-  // The separator in force now. Asked at every read and every show, so that a
-  // change of the user's setting while a notice is open counts from the next one.
-  [[nodiscard]] virtual char DecimalSeparator() = 0;
+  // The number format in force now. Asked at every read and every show, so
+  // that a change of the user's setting while a notice is open counts from
+  // the next one.
+  [[nodiscard]] virtual NumberFormat Format() = 0;
 };
 
 }  // namespace speise

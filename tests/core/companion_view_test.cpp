@@ -17,7 +17,9 @@
 #include "core/classic/live_handlers.h"
 #include "core/classic/memory_fields.h"
 #include "core/classic/reserve_calculation.h"
+#include "core/classic/run_binding.h"
 #include "core/classic/style_list.h"
+#include "core/classic/window_behaviour.h"
 #include "core/number/errors.h"
 
 namespace speise::companion {
@@ -49,21 +51,12 @@ struct ClassicWindow : MemoryFields {
 
   // Runs "Oblicz" as the window does and says whether it ended cleanly.
   bool Calculate() {
-    const long notices = Count("notice");
-    std::optional<ReserveFigures> figures;
-    bool escaped = false;
-    try {
-      ReserveCalculation(*this, &figures);
-    } catch (const Exception&) {
-      escaped = true;
-    }
-    const bool clean = !escaped && Count("notice") == notices;
-    record.RunEnded(*this, clean, figures);
-    return clean;
+    return RunBinding(*this, behaviour::BindingOf("Button1", behaviour::Event::kClick), record)
+        .IsClean();
   }
 
   View Compute(std::optional<std::size_t> style, const Inputs& inputs) {
-    return ComputeView(*this, style, record, inputs, ',');
+    return ComputeView(*this, style, record, inputs);
   }
 
   CalculationRecord record;
@@ -597,9 +590,9 @@ TEST(CompanionView, StyleRangesAreTheListsOwnData) {
   EXPECT_FALSE(StyleCarbonationRange(kStyleCount));
 }
 
-TEST(CompanionView, ShownNumbersFollowTheSeparatorGiven) {
-  // The same window under a full stop: the separator is an argument, so the
-  // view never looks at the one the fields hand to the calculation.
+TEST(CompanionView, ShownNumbersFollowTheFieldsFormat) {
+  // The same window under a full stop: the view reads and shows in the
+  // format the fields hand over, as the calculation does.
   MemoryFields fields({{"OG_BN", "12"},
                        {"FG_BN", "3"},
                        {"nb_okno", "2.5"},
@@ -607,11 +600,11 @@ TEST(CompanionView, ShownNumbersFollowTheSeparatorGiven) {
                        {"vp_okno", "20"},
                        {"OG_R", "12"},
                        {"vrdd_okno", "0"}},
-                      ',');
+                      '.');
   Inputs inputs = StartInputs('.');
   EXPECT_EQ(inputs.correction_factor, "1.04");
   inputs.gravity_sg = "1.048";
-  const View view = ComputeView(fields, std::nullopt, CalculationRecord{}, inputs, '.');
+  const View view = ComputeView(fields, std::nullopt, CalculationRecord{}, inputs);
   ExpectShown(view, {{"Sucrose500", "3.2"},
                      {"SugarGlucose", "132.8"},
                      {"BottlePressureBar", "1.91"},
@@ -633,22 +626,22 @@ TEST(CompanionView, WriteBackRunsTheChangeHandlerAsTyping) {
   GravityWindow fields;
   Inputs inputs = StartInputs(',');
   inputs.gravity_sg = "1,06";  // 14,845 deg Blg, shown 14,8; its density 1,0598 shows 1,06
-  ASSERT_TRUE(WriteBack(fields, WriteSource::kSgAsOriginal, inputs, std::nullopt, ','));
+  ASSERT_TRUE(WriteBack(fields, WriteSource::kSgAsOriginal, inputs, std::nullopt));
   EXPECT_EQ(fields.Text("OG_BN"), "14,8");
   EXPECT_EQ(fields.Text("OG_R"), "14,8");
   EXPECT_EQ(fields.Text("OG_BN_G"), "1,06");
 
   inputs.original_brix = "12,48";
   inputs.final_brix = "6,5";
-  ASSERT_TRUE(WriteBack(fields, WriteSource::kRefractometerFinal, inputs, std::nullopt, ','));
+  ASSERT_TRUE(WriteBack(fields, WriteSource::kRefractometerFinal, inputs, std::nullopt));
   // Terrill's 1,0125093 as 3,253 deg Blg; its density 1,01237 shows 1,012.
   EXPECT_EQ(fields.Text("FG_BN"), "3,3");
   EXPECT_EQ(fields.Text("FG_BN_G"), "1,013");
   EXPECT_EQ(fields.Text("OG_BN"), "14,8");  // the other field is left alone
 
   // 2,3-2,8 v/v: its middle as a brewer would type it.
-  ASSERT_TRUE(WriteBack(fields, WriteSource::kStyleMidpoint, inputs,
-                        StyleIndex("American Amber Ale"), ','));
+  ASSERT_TRUE(
+      WriteBack(fields, WriteSource::kStyleMidpoint, inputs, StyleIndex("American Amber Ale")));
   EXPECT_EQ(fields.Text("nb_okno"), "2,55");
 }
 
@@ -686,13 +679,13 @@ TEST(CompanionView, EachButtonWritesItsOwnSourceOrNothing) {
     GravityWindow fields;
     const View view = fields.Compute(std::nullopt, inputs);
     for (const auto& [source, text] : sources) {
-      EXPECT_EQ(WriteBackText(source, inputs, std::nullopt, ','), text) << c.name;
+      EXPECT_EQ(WriteBackText(source, inputs, std::nullopt, NumberFormat{','}), text) << c.name;
     }
     EXPECT_EQ(view.Enabled("WriteSgOriginal"), c.sg_text.has_value()) << c.name;
     EXPECT_EQ(view.Enabled("WriteBrixOriginal"), c.brix_original.has_value()) << c.name;
     EXPECT_EQ(view.Enabled("WriteBrixFinal"), c.refractometer_final.has_value()) << c.name;
     const long writes = fields.Count("write");
-    EXPECT_EQ(WriteBack(fields, WriteSource::kBrixOriginal, inputs, std::nullopt, ','),
+    EXPECT_EQ(WriteBack(fields, WriteSource::kBrixOriginal, inputs, std::nullopt),
               c.brix_original.has_value());
     EXPECT_EQ(fields.Text("OG_BN"), c.brix_original.value_or("12")) << c.name;
     if (!c.brix_original) {
@@ -703,14 +696,19 @@ TEST(CompanionView, EachButtonWritesItsOwnSourceOrNothing) {
 
 TEST(CompanionView, StyleMidpointIsTheMiddleOfTheChosenRange) {
   const Inputs inputs = StartInputs(',');
-  EXPECT_EQ(WriteBackText(WriteSource::kStyleMidpoint, inputs, StyleIndex("Vienna Lager"), ','),
+  EXPECT_EQ(WriteBackText(WriteSource::kStyleMidpoint, inputs, StyleIndex("Vienna Lager"),
+                          NumberFormat{','}),
             "2,5");  // 2,4-2,6
-  EXPECT_EQ(WriteBackText(WriteSource::kStyleMidpoint, inputs, StyleIndex("Belgian Tripel"), '.'),
+  EXPECT_EQ(WriteBackText(WriteSource::kStyleMidpoint, inputs, StyleIndex("Belgian Tripel"),
+                          NumberFormat{'.'}),
             "2.7");  // 2,4-3,0
-  EXPECT_EQ(WriteBackText(WriteSource::kStyleMidpoint, inputs, StyleIndex("Dry Mead"), ','),
+  EXPECT_EQ(
+      WriteBackText(WriteSource::kStyleMidpoint, inputs, StyleIndex("Dry Mead"), NumberFormat{','}),
+      std::nullopt);
+  EXPECT_EQ(WriteBackText(WriteSource::kStyleMidpoint, inputs, std::nullopt, NumberFormat{','}),
             std::nullopt);
-  EXPECT_EQ(WriteBackText(WriteSource::kStyleMidpoint, inputs, std::nullopt, ','), std::nullopt);
-  EXPECT_EQ(WriteBackText(WriteSource::kStyleMidpoint, inputs, kStyleCount, ','), std::nullopt);
+  EXPECT_EQ(WriteBackText(WriteSource::kStyleMidpoint, inputs, kStyleCount, NumberFormat{','}),
+            std::nullopt);
 }
 
 TEST(CompanionViewAndTable, EachButtonWritesTheClassicFieldItNames) {

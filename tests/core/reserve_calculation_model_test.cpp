@@ -31,10 +31,10 @@ using Inputs = std::map<std::string, std::string, std::less<>>;
 void ModelCalculation(FieldAccess& fields) {
   const auto read = [&](const char* control) {
     const std::string text = fields.ReadField(control);
-    return ReadDouble(text, fields.DecimalSeparator());
+    return ReadDouble(text, fields.Format().decimal_separator);
   };
   const auto show = [&](const char* control, Extended value) {
-    fields.WriteField(control, ShowNumber(value, fields.DecimalSeparator()));
+    fields.WriteField(control, ShowNumber(value, fields.Format().decimal_separator));
   };
   const auto rounded = [](double value, int decimals) {
     return RoundTo(Extended(value), decimals).StoreDouble();
@@ -53,7 +53,7 @@ void ModelCalculation(FieldAccess& fields) {
   const double attenuation = rounded(AttenuationDegree(og, residual), 1);
   show("RAtten", Extended(attenuation));
   if (fields.ReadField("OG_R").empty()) {
-    fields.WriteField("OG_R", std::string("0") + fields.DecimalSeparator() + "001");
+    fields.WriteField("OG_R", std::string("0") + fields.Format().decimal_separator + "001");
   }
   const double reserve_gravity = read("OG_R");
   const double sugar_100g = rounded(SugarPer100g(attenuation, reserve_gravity), 1);

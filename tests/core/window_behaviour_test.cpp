@@ -47,7 +47,8 @@ TEST(WindowBehaviour, EachHandlerChangesTheFieldItsRowNames) {
     MemoryFields fields(StartTexts());
     const std::size_t binding = BindingOf(row.control, row.event);
     ASSERT_NE(binding, behaviour::kNoBinding);
-    EXPECT_TRUE(RunBinding(fields, binding));
+    CalculationRecord record;
+    EXPECT_EQ(RunBinding(fields, binding, record), Outcome::Clean());
     EXPECT_EQ(fields.Text(row.field), row.text);
     for (const char* other : {"nb_okno", "tp_okno", "vp_okno", "OG_BN_G", "FG_BN_G"}) {
       if (std::string(other) != row.field) {
@@ -60,11 +61,18 @@ TEST(WindowBehaviour, EachHandlerChangesTheFieldItsRowNames) {
 
 TEST(WindowBehaviour, ObliczCalculatesAndKoniecIsLeftToTheFrontEnd) {
   MemoryFields fields(StartTexts());
-  EXPECT_FALSE(RunBinding(fields, BindingOf("Button2", Event::kClick)));
+  CalculationRecord record;
+  const std::size_t koniec = BindingOf("Button2", Event::kClick);
+  EXPECT_TRUE(EndsProgram(koniec));
+  EXPECT_FALSE(EndsProgram(BindingOf("Button1", Event::kClick)));
+  EXPECT_EQ(RunBinding(fields, koniec, record), Outcome::Clean());
   EXPECT_TRUE(fields.Trace().empty());
-  // The calculation reads a field this fixture lacks: it did start.
-  EXPECT_THROW(RunBinding(fields, BindingOf("Button1", Event::kClick)), std::out_of_range);
+  // The calculation reads a field this fixture lacks: it did start, and the
+  // fixture's own fault is the program's, reported in one line.
+  EXPECT_EQ(RunBinding(fields, BindingOf("Button1", Event::kClick), record),
+            Outcome::Error(std::string(kUnexpectedErrorMessage)));
   EXPECT_FALSE(fields.Trace().empty());
+  EXPECT_EQ(record.State(fields), ResultsState::kStopped);
 }
 
 TEST(WindowBehaviour, OnlyTheGravityFieldsRunAHandlerWhenWritten) {
@@ -76,26 +84,43 @@ TEST(WindowBehaviour, OnlyTheGravityFieldsRunAHandlerWhenWritten) {
   }
 }
 
-TEST(EscapedErrors, OurOwnKeepTheirMessageAnythingElseGetsOnePolishLine) {
-  EXPECT_EQ(MessageOfEscapedError([] {}), std::nullopt);
+TEST(HandlerOutcome, OurOwnErrorsKeepTheirMessageAnythingElseGetsOnePolishLine) {
+  MemoryFields fields(StartTexts());
+  const auto outcome_of = [&fields](auto handler) { return RunUnderPolicy(fields, handler); };
   using std::string_literals::operator""s;
   const std::string with_nul = "'a\0b' is not a valid floating point value"s;
-  EXPECT_EQ(MessageOfEscapedError([&] { throw EConvertError(with_nul); }), with_nul);
-  EXPECT_EQ(MessageOfEscapedError([] { throw EOverflow(); }), "Floating point overflow");
-  const std::string unexpected(kUnexpectedErrorMessage);
-  EXPECT_EQ(MessageOfEscapedError([] { throw std::invalid_argument("no field named x"); }),
+  const Outcome unexpected = Outcome::Error(std::string(kUnexpectedErrorMessage));
+  EXPECT_EQ(outcome_of([](FieldAccess&) {}), Outcome::Clean());
+  EXPECT_EQ(outcome_of([&](FieldAccess&) { throw EConvertError(with_nul); }),
+            Outcome::Error(with_nul));
+  EXPECT_EQ(outcome_of([](FieldAccess&) { throw EOverflow(); }),
+            Outcome::Error("Floating point overflow"));
+  EXPECT_EQ(outcome_of([](FieldAccess&) { throw std::invalid_argument("no field named x"); }),
             unexpected);
-  EXPECT_EQ(MessageOfEscapedError([] { throw std::bad_alloc(); }), unexpected);
-  EXPECT_EQ(MessageOfEscapedError([] { throw 42; }), unexpected);
+  EXPECT_EQ(outcome_of([](FieldAccess&) { throw std::bad_alloc(); }), unexpected);
+  EXPECT_EQ(outcome_of([](FieldAccess&) { throw 42; }), unexpected);
 }
 
-TEST(EscapedErrors, WhatWasWrittenBeforeStaysWritten) {
+TEST(HandlerOutcome, ANoticeShownOnTheWayIsTheOutcomeAndAnErrorAfterItWins) {
   MemoryFields fields(StartTexts());
-  const auto message = MessageOfEscapedError([&] {
-    fields.WriteField("nb_okno", "3");
+  EXPECT_EQ(RunUnderPolicy(fields, [](FieldAccess& f) { f.ShowNotice("Uwaga", "speise"); }),
+            Outcome::Notice());
+  EXPECT_EQ(fields.Count("notice"), 1);
+  EXPECT_EQ(RunUnderPolicy(fields,
+                           [](FieldAccess& f) {
+                             f.ShowNotice("Uwaga", "speise");
+                             throw EOverflow();
+                           }),
+            Outcome::Error("Floating point overflow"));
+}
+
+TEST(HandlerOutcome, WhatWasWrittenBeforeAnErrorStaysWritten) {
+  MemoryFields fields(StartTexts());
+  const Outcome outcome = RunUnderPolicy(fields, [](FieldAccess& f) {
+    f.WriteField("nb_okno", "3");
     throw std::logic_error("internal");
   });
-  EXPECT_EQ(message, std::string(kUnexpectedErrorMessage));
+  EXPECT_EQ(outcome, Outcome::Error(std::string(kUnexpectedErrorMessage)));
   EXPECT_EQ(fields.Text("nb_okno"), "3");
   EXPECT_EQ(fields.Text("OG_BN"), "12");
 }

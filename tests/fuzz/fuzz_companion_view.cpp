@@ -17,7 +17,9 @@
 #include "core/classic/live_handlers.h"
 #include "core/classic/memory_fields.h"
 #include "core/classic/reserve_calculation.h"
+#include "core/classic/run_binding.h"
 #include "core/classic/style_list.h"
+#include "core/classic/window_behaviour.h"
 #include "core/companion/companion_view.h"
 #include "core/number/errors.h"
 #include "core/number/extended.h"
@@ -54,15 +56,9 @@ bool HasNotANumber(std::string_view text) {
 }
 
 void Calculate(speise::MemoryFields& fields, speise::CalculationRecord& record) {
-  const long notices = fields.Count("notice");
-  std::optional<speise::ReserveFigures> figures;
-  bool escaped = false;
-  try {
-    speise::ReserveCalculation(fields, &figures);
-  } catch (const speise::Exception&) {
-    escaped = true;
-  }
-  record.RunEnded(fields, !escaped && fields.Count("notice") == notices, figures);
+  namespace behaviour = speise::behaviour;
+  (void)speise::RunBinding(fields, behaviour::BindingOf("Button1", behaviour::Event::kClick),
+                           record);
 }
 
 }  // namespace
@@ -115,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if ((flags & 8U) != 0) Calculate(fields, record);
 
-  const companion::View view = companion::ComputeView(fields, style, record, own, separator);
+  const companion::View view = companion::ComputeView(fields, style, record, own);
   for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
     const std::string& text = view.texts.at(i);
     if (companion::kControls.at(i).kind != companion::Kind::kOutput) {
@@ -136,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<companion::WriteSource> source = companion::WriteSourceOf(row.action);
     if (!source) continue;
     const std::optional<std::string> text =
-        companion::WriteBackText(*source, own, style, separator);
+        companion::WriteBackText(*source, own, style, speise::NumberFormat{separator});
     Check(text.has_value() == view.Enabled(row.control));
     if (!text) continue;
     // Read back as typing it would be, with the separator it was shown in.
@@ -148,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(reads);
     try {
-      Check(companion::WriteBack(fields, *source, own, style, separator));
+      Check(companion::WriteBack(fields, *source, own, style));
     } catch (const speise::Exception&) {
       // The classic field's own change handler may fault, as for typing.
     }

@@ -23,9 +23,11 @@
 #include "core/companion/companion_table.h"
 #include "core/companion/companion_view.h"
 #include "core/number/decimal_separator.h"
+#include "tests/fixtures/faulty_reads.h"
 #include "tests/ui/box_recorder.h"
 #include "tests/ui/form_test_support.h"
 #include "ui/form1.h"
+#include "ui/form_fields.h"
 
 namespace speise {
 
@@ -260,6 +262,29 @@ class CompanionWindowTest : public QObject {
       if (entry.kind != companion::Kind::kOutput) continue;
       QVERIFY2(!Text(entry.name.data()).contains(u'-'), entry.name.data());
     }
+  }
+
+  // A fault of the program in the recompute is reported as any handler's
+  // would be; the window keeps what it showed and goes on.
+  void aFaultInTheRecomputeIsReportedAndTheWindowGoesOn() {
+    TypeWorkedExample();
+    Companion();
+    QVERIFY(PressOblicz().empty());
+    const QString shown = Text("Reserve500");
+    QVERIFY(!shown.isEmpty());
+    FormFields fields(*form_);
+    test_support::FaultyReads faulty(fields, "OG_BN");
+    BoxRecorder boxes;
+    Companion().Recompute(faulty);
+    QCOMPARE(boxes.Seen().size(), 1U);
+    QCOMPARE(
+        boxes.Seen()[0].text,
+        QStringLiteral("Wystąpił nieoczekiwany błąd programu. Wpisane dane pozostały bez zmian."));
+    QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
+    QCOMPARE(Text("Reserve500"), shown);
+    QCOMPARE(form_->Get<"OG_BN">()->text(), QStringLiteral("12"));
+    SelectAllAndType(form_->Get<"vp_okno">(), QStringLiteral("40"));
+    ExpectWaitingForOblicz(companion::kInputsChanged);
   }
 
   void refractometerReadingsOutOfOrderWriteNothing() {

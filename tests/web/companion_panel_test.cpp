@@ -14,6 +14,7 @@
 
 #include "core/number/decimal_separator.h"
 #include "core/number/extended.h"
+#include "tests/fixtures/faulty_reads.h"
 #include "web/handlers.h"
 
 namespace speise::web {
@@ -41,6 +42,14 @@ std::string ReadText(const std::string& layout, std::size_t& at) {
 }
 
 // The layout read back by control name, as the page's script reads it.
+std::map<std::string, Shown> ReadLayout(const std::string& layout);
+
+// Computes the panel over the store and reads what it laid out.
+std::map<std::string, Shown> LayOut(CompanionPanel& panel, FieldStore& store) {
+  EXPECT_TRUE(panel.Lay(store, std::nullopt));
+  return ReadLayout(panel.Layout());
+}
+
 std::map<std::string, Shown> ReadLayout(const std::string& layout) {
   std::map<std::string, Shown> shown;
   std::size_t at = 0;
@@ -121,7 +130,7 @@ TEST(CompanionPanel, LayoutGivesTheWorkedExampleOnlyAfterOblicz) {
   FieldStore store(Recording::kShown);
   TypeWorkedExample(store);
   CompanionPanel panel;
-  auto before = ReadLayout(panel.Lay(store, std::nullopt, ','));
+  auto before = LayOut(panel, store);
   EXPECT_EQ(before["BottleStatus"].text, companion::kNeedsCalculation);
   EXPECT_EQ(before["Reserve500"].text, "");
   EXPECT_FALSE(before["WriteSgOriginal"].enabled);  // no gravity typed yet
@@ -131,7 +140,7 @@ TEST(CompanionPanel, LayoutGivesTheWorkedExampleOnlyAfterOblicz) {
   ASSERT_EQ(store.Text(Field("ObRez")), "1,8");
   ASSERT_TRUE(panel.SetInput("SgInput", "1,048"));
   EXPECT_FALSE(panel.SetInput("OG_BN", "1"));
-  auto after = ReadLayout(panel.Lay(store, std::nullopt, ','));
+  auto after = LayOut(panel, store);
   // The worked example's figures as brewers check them by hand: the beer
   // holds 1,711 - 0,05875 x 20 + 0,0008492 x 20^2 = 0,87568 v/v at 20 °C, so
   // 2,5 v/v wants 1,62432 more: 1,62432 x 4 x 20 / 1,03 = 126,16 g of
@@ -199,7 +208,7 @@ TEST(CompanionPanel, WriteBackRunsTheFieldsChangeHandlerAndReportsNothingElse) {
     CompanionPanel panel;
     for (const auto& [control, text] : c.own) ASSERT_TRUE(panel.SetInput(control, text)) << name;
     const std::string before = c.field.empty() ? "" : store.Text(Field(c.field));
-    panel.Run(store, CompanionHandlerNamed(c.handler).value(), c.style, ',');
+    (void)panel.Run(store, CompanionHandlerNamed(c.handler).value(), c.style);
     if (c.field.empty()) {
       EXPECT_TRUE(store.Events().empty()) << name;
       continue;
@@ -219,11 +228,31 @@ TEST(CompanionPanel, AWrittenGravityRunsItsFieldsChangeHandler) {
   FieldStore store(Recording::kShown);
   CompanionPanel panel;
   panel.SetInput("SgInput", "1,048");
-  panel.Run(store, CompanionHandlerNamed("WriteSgOriginalClick").value(), std::nullopt, ',');
+  (void)panel.Run(store, CompanionHandlerNamed("WriteSgOriginalClick").value(), std::nullopt);
   // OG_BN's change handler copies it into OG_R and shows its density:
   // 1 + 0,00379 x 12 + 0,00001695 x 144 = 1,048.
   EXPECT_EQ(store.Text(Field("OG_R")), "12,0");
   EXPECT_EQ(store.Text(Field("OG_BN_G")), "1,048");
+}
+
+TEST(CompanionPanel, AFaultInTheViewIsReportedAndTheLayoutKeepsTheLastView) {
+  const ScopedDecimalSeparator separator(',');
+  FieldStore store(Recording::kShown);
+  TypeWorkedExample(store);
+  CompanionPanel panel;
+  ASSERT_TRUE(panel.Lay(store, std::nullopt));
+  const std::string before = panel.Layout();
+  store.ClearEvents();
+  test_support::FaultyReads faulty(store, "OG_BN");
+  EXPECT_FALSE(panel.Lay(store, std::nullopt, faulty));
+  EXPECT_EQ(panel.Layout(), before);
+  ASSERT_EQ(store.Events().size(), 1U);
+  EXPECT_EQ(store.Events()[0].kind, EventKind::kError);
+  EXPECT_EQ(store.Events()[0].text,
+            "Wystąpił nieoczekiwany błąd programu. Wpisane dane pozostały bez zmian.");
+  EXPECT_EQ(store.Events()[0].caption, "speise");
+  // And the panel goes on.
+  EXPECT_TRUE(panel.Lay(store, std::nullopt));
 }
 
 }  // namespace

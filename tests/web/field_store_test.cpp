@@ -59,13 +59,13 @@ TEST(FieldStoreSeparator, FollowsTheSettingAtEachCallAndIsRestoredAfterAScope) {
     const ScopedDecimalSeparator outer(',');
     FieldStore store;
     SetDecimalSeparatorFromLocaleSymbol(",");
-    EXPECT_EQ(store.DecimalSeparator(), ',');
+    EXPECT_EQ(store.Format().decimal_separator, ',');
     store.SetText(Field("OG_BN"), "12,5");
     store.Run(behaviour::ChangeBindingOf("OG_BN"));
     EXPECT_EQ(store.Text(Field("OG_BN_G")), "1,05");
     // A text shown under the old symbol cannot be read after the change.
     SetDecimalSeparatorFromLocaleSymbol(".");
-    EXPECT_EQ(store.DecimalSeparator(), '.');
+    EXPECT_EQ(store.Format().decimal_separator, '.');
     store.Run(behaviour::ChangeBindingOf("OG_BN"));
     ASSERT_FALSE(store.Events().empty());
     EXPECT_EQ(store.Events().back().kind, EventKind::kError);

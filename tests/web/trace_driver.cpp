@@ -187,7 +187,7 @@ void WriteCompanionView(std::ostream& out, const std::string& layout) {
 void CompanionCase(std::ostream& out, const std::vector<std::string>& words) {
   static constexpr std::string_view kInputs[] = {"OG_BN",   "FG_BN", "nb_okno",  "tp_okno",
                                                  "vp_okno", "OG_R",  "vrdd_okno"};
-  const char separator = words.at(1) == "," ? ',' : '.';
+  const speise::ScopedDecimalSeparator separator(words.at(1) == "," ? ',' : '.');
   const int style_word = std::stoi(words.at(2));
   const std::optional<std::size_t> style =
       style_word >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(style_word))
@@ -201,15 +201,18 @@ void CompanionCase(std::ostream& out, const std::vector<std::string>& words) {
     panel.SetInput(speise::companion::kInputMembers.at(i).control,
                    cases::Unescape(words.at(5 + std::size(kInputs) + i)));
   }
-  WriteCompanionView(out, panel.Lay(store, style, separator));
+  panel.Lay(store, style);
+  WriteCompanionView(out, panel.Layout());
   if (words.at(3) == "1") {
     Run(out, store, HandlerOf("Button1", Event::kClick));
-    WriteCompanionView(out, panel.Lay(store, style, separator));
+    panel.Lay(store, style);
+    WriteCompanionView(out, panel.Layout());
   }
   store.ClearEvents();
-  panel.Run(store, speise::web::CompanionHandlerNamed(words.at(4)).value(), style, separator);
+  (void)panel.Run(store, speise::web::CompanionHandlerNamed(words.at(4)).value(), style);
   WriteEvents(out, store);
-  WriteCompanionView(out, panel.Lay(store, style, separator));
+  panel.Lay(store, style);
+  WriteCompanionView(out, panel.Layout());
 }
 
 }  // namespace

@@ -24,10 +24,12 @@ export function cycleTabs(e, stops) {
 
 export class CompanionPanel {
   // panel: the generated section; run: the page's runner of a handler by
-  // name, with the style list's entry.
-  constructor(panel, run) {
+  // name, with the style list's entry; report: the page's way of showing a
+  // handler's events, for an error that escaped the view's computation.
+  constructor(panel, run, report) {
     this.panel = panel;
     this.run = run;
+    this.report = report;
     this.engine = null;
     this.ended = false;
     this.styleList = document.getElementById(panel.dataset.styleList);
@@ -118,8 +120,15 @@ export class CompanionPanel {
 
   refresh() {
     if (!this.inSight) return;
-    const view = this.#view();
-    if (!view) return;
+    const computed = this.#view();
+    if (!computed) return;
+    // A fault of the program is reported as any handler's; the panel keeps
+    // what it showed.
+    if (!computed.view) {
+      this.report(computed.events);
+      return;
+    }
+    const view = computed.view;
     this.controls ??= this.#findControls();
     for (const [name, {text, enabled, working}] of view) {
       const control = this.controls.get(name);

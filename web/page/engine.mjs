@@ -47,10 +47,12 @@ export class Engine {
   // list's entry (-1: none): for each control by name, its text, whether it
   // is enabled and, for a figure, how it was computed. Each control comes
   // as a flag byte, then its text and its working, each after its length
-  // (four bytes, little-endian).
+  // (four bytes, little-endian). When something escaped the computation,
+  // no view but the error's events, as run() gives them.
   companionView(style) {
     const m = this.module;
     const length = m._speise_companion_compute(style) >>> 0;
+    if (length === 0) return {view: null, events: this.#events(m._speise_companion_events() >>> 0)};
     const at = m._speise_companion_view() >>> 0;
     const end = at + length;
     const bytes = m.HEAPU8;
@@ -68,7 +70,7 @@ export class Engine {
       p += 4 + workingLength;
       view.set(name, {text, enabled, working});
     }
-    return view;
+    return {view, events: []};
   }
 
   // The language's decimal symbol; the module keeps it only when it is one byte.
@@ -103,7 +105,12 @@ export class Engine {
   run(handlerName, style = -1) {
     const m = this.module;
     const handler = this.#handler(handlerName);
-    const length = (handler.companion ? m._speise_companion_run(handler.id, style) : m._speise_run(handler.id)) >>> 0;
+    return this.#events((handler.companion ? m._speise_companion_run(handler.id, style) : m._speise_run(handler.id)) >>> 0);
+  }
+
+  // The events the module has laid out, length bytes of them.
+  #events(length) {
+    const m = this.module;
     const at = m._speise_events() >>> 0;
     const bytes = m.HEAPU8;
     const events = [];

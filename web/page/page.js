@@ -23,7 +23,10 @@ let ended = false;
 let busy = false;
 const arrows = [];
 // The companion panel follows every field the handlers write.
-const companion = new CompanionPanel(document.getElementById('companion'), (handler, style) => run(handler, style));
+const companion = new CompanionPanel(document.getElementById('companion'), (handler, style) => run(handler, style),
+    (events) => {
+      if (!busy) showFrom(events, 0);
+    });
 
 const field = (name) => document.getElementById(name);
 
