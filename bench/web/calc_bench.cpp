@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "web/field_store.h"
-#include "web/handlers.h"
+#include "web/module/field_store.h"
+#include "web/module/handlers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The companion in the page's glue: when the store's record counts the
 // window's results as standing, the layout the page reads, and the
 // write-back run as a handler.
-#include "web/companion_panel.h"
+#include "web/module/companion_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "core/number/decimal_separator.h"
 #include "core/number/extended.h"
 #include "tests/fixtures/faulty_reads.h"
-#include "web/handlers.h"
+#include "web/module/handlers.h"
 
 namespace speise::web {
 namespace {

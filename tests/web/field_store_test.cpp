@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the one error policy: whatever escapes a handler becomes
 // an error report after what it wrote, and the fields keep their texts.
-#include "web/field_store.h"
+#include "web/module/field_store.h"
 
 #include <gtest/gtest.h>
 

@@ -23,8 +23,8 @@
 #include "core/number/errors.h"
 #include "core/number/number_text.h"
 #include "tests/web/case_format.h"
-#include "web/companion_panel.h"
-#include "web/field_store.h"
+#include "web/module/companion_panel.h"
+#include "web/module/field_store.h"
 
 namespace {
 

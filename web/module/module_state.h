@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "web/field_store.h"
+#include "web/module/field_store.h"
 
 namespace speise::web {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/companion_panel.h"
+#include "web/module/companion_panel.h"
 
 #include "core/companion/companion_run.h"
 #include "core/companion/companion_table.h"

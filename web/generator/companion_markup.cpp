@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/companion_markup.h"
+#include "web/generator/companion_markup.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +9,7 @@
 
 #include "core/companion/companion_table.h"
 #include "core/companion/companion_view.h"
-#include "web/html_text.h"
+#include "web/generator/html_text.h"
 
 namespace speise::web {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/number/decimal_separator.h"
-#include "web/field_store.h"
-#include "web/module_state.h"
+#include "web/module/field_store.h"
+#include "web/module/module_state.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "core/classic/calculation_record.h"
 #include "core/classic/window_table.h"
 #include "core/form/field_access.h"
-#include "web/handlers.h"
+#include "web/module/handlers.h"
 
 namespace speise::web {
 

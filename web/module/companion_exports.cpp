@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/companion/companion_table.h"
-#include "web/companion_panel.h"
-#include "web/module_state.h"
+#include "web/module/companion_panel.h"
+#include "web/module/module_state.h"
 
 namespace {
 

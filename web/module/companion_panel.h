@@ -12,7 +12,7 @@
 
 #include "core/companion/companion_view.h"
 #include "core/form/handler_outcome.h"
-#include "web/field_store.h"
+#include "web/module/field_store.h"
 
 namespace speise::web {
 

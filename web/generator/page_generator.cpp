@@ -27,8 +27,8 @@
 #include "core/classic/style_list.h"
 #include "core/classic/window_behaviour.h"
 #include "core/classic/window_table.h"
-#include "web/companion_markup.h"
-#include "web/html_text.h"
+#include "web/generator/companion_markup.h"
+#include "web/generator/html_text.h"
 
 namespace {
 

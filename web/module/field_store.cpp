@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/field_store.h"
+#include "web/module/field_store.h"
 
 #include <stdexcept>
 
@@ -7,7 +7,7 @@
 #include "core/classic/window_behaviour.h"
 #include "core/number/decimal_separator.h"
 #include "core/number/errors.h"
-#include "web/error_report.h"
+#include "web/module/error_report.h"
 
 namespace speise::web {
 namespace {
