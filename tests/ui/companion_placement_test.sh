@@ -18,18 +18,6 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A window's outer rectangle, frame included: x y width height.
-outer_geometry() {
-  local window=$1 x y w h extents left=0 right=0 top=0 bottom=0
-  x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-  y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
-  w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
-  h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
-  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ',')
-  [[ -n $extents ]] && read -r left right top bottom <<<"$extents"
-  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
-
 # screen (WxH) and how the companion is opened: "start" or "F2".
 check() {
   local screen=$1 opening=$2 what classic companion cx cy cw ch x y w h
@@ -51,8 +39,8 @@ check() {
   fi
   companion=$(xdotool search --sync --onlyvisible --name "^${companion_title}\$" | head -n1)
   sleep 1  # let the window manager frame both and the companion settle
-  read -r cx cy cw ch <<<"$(outer_geometry "$classic")"
-  read -r x y w h <<<"$(outer_geometry "$companion")"
+  read -r cx cy cw ch <<<"$(speise_outer_geometry "$classic")"
+  read -r x y w h <<<"$(speise_outer_geometry "$companion")"
   if [[ "$cx $cy $cw $ch" != "247 115 739 732" ]]; then
     fail "$what: the classic window is at '$cx $cy $cw $ch', expected '247 115 739 732'"
   fi

@@ -12,18 +12,12 @@ speise_x11_test_setup 640x480x24
 
 failures=0
 check() {
-  local what=$1 window x y w h extents left=0 right=0 top=0 bottom=0 got
+  local what=$1 window got
   "$binary" &
   app=$!
   window=$(xdotool search --sync --onlyvisible --name "^${title}\$" | head -n1)
   sleep 0.5
-  x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-  y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
-  w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
-  h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
-  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ',')
-  [[ -n $extents ]] && read -r left right top bottom <<<"$extents"
-  got="$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+  got=$(speise_outer_geometry "$window")
   if [[ $got == "0 0 640 480" ]]; then
     echo "ok: $what: the window fills the 640x480 screen, frame included"
   else

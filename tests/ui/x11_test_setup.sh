@@ -4,6 +4,8 @@
 # behind. A missing tool is a failure, never a skip: the scripts install them.
 #   speise_x11_test_setup WxHxD
 # Afterwards a test sets $app and $wm to the processes it starts.
+#   speise_outer_geometry WINDOW   a window's outer rectangle, frame included:
+#                                  x y width height
 wm=
 app=
 
@@ -26,4 +28,15 @@ speise_x11_test_setup() {
   speise_start_xvfb "$1" || exit 1
   trap speise_x11_test_cleanup EXIT
   export QT_QPA_PLATFORM=xcb
+}
+
+speise_outer_geometry() {
+  local window=$1 x y w h extents left=0 right=0 top=0 bottom=0
+  x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+  w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+  h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ',')
+  [[ -n $extents ]] && read -r left right top bottom <<<"$extents"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }

@@ -46,21 +46,9 @@ expect_exit_0() {
   app=
 }
 
-# The window's outer rectangle, frame included: x y width height.
-outer_geometry() {
-  local x y w h extents left=0 right=0 top=0 bottom=0
-  x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-  y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
-  w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
-  h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
-  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ',')
-  [[ -n $extents ]] && read -r left right top bottom <<<"$extents"
-  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
-
 check_geometry() {
   local what=$1 got
-  got=$(outer_geometry)
+  got=$(speise_outer_geometry "$window")
   if [[ $got == "247 115 739 732" ]]; then
     echo "ok: $what: window at 247,115, outer size 739x732"
   else
