@@ -190,7 +190,8 @@ void TForm1::BuildControls(QWidget* client) {
   for (std::size_t i = 0; i < window::kControls.size(); ++i) {
     const window::Control& entry = window::kControls[i];
     QWidget* parent = client;
-    if (entry.parent != window::kClientArea) parent = controls_.at(window::IndexOf(entry.parent));
+    if (entry.parent != window::kClientArea)
+      parent = controls_.at(window::Table::IndexOf(entry.parent));
     QWidget* control = MakeControl(parent, entry);
     control->setObjectName(FromUtf8(entry.name));
     control->setGeometry(entry.rect.left, entry.rect.top, entry.rect.width, entry.rect.height);
@@ -213,7 +214,7 @@ void TForm1::SetTabOrder() {
 void TForm1::ConnectHandlers() {
   for (std::size_t i = 0; i < behaviour::kBindings.size(); ++i) {
     const behaviour::Binding& row = behaviour::kBindings[i];
-    QWidget* control = controls_.at(window::IndexOf(row.control));
+    QWidget* control = controls_.at(window::Table::IndexOf(row.control));
     ConnectEvent(control, row.event, this, [this, i] { RunBinding(i); });
   }
 }
@@ -315,7 +316,7 @@ bool TForm1::event(QEvent* event) {
     case QEvent::WindowBlocked:
       // A modal box took over: no held arrow may go on stepping behind it.
       for (const behaviour::SpinBinding& spin : behaviour::kSpinRanges) {
-        static_cast<SpinButton*>(controls_.at(window::IndexOf(spin.spin)))->CancelPress();
+        static_cast<SpinButton*>(controls_.at(window::Table::IndexOf(spin.spin)))->CancelPress();
       }
       break;
     default:

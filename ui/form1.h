@@ -59,11 +59,10 @@ class TForm1 : public QScrollArea {
   // The control this name gives in the window table, as the widget its kind
   // makes: Get<"OG_BN">() is a QLineEdit*. A name the table lacks, or a
   // wrong widget kind at the call, does not compile.
-  template <window::ControlName kName>
+  template <form::ControlName kName>
   [[nodiscard]] auto* Get() const {
-    constexpr std::size_t kIndex = window::IndexOf(kName.View());
-    static_assert(kIndex != window::kNotFound, "no control of that name in the window table");
-    using Widget = WidgetOf<window::ControlAt(kIndex).kind>;
+    constexpr std::size_t kIndex = window::Table::kIndex<kName>;
+    using Widget = WidgetOf<window::Table::At(kIndex).kind>;
     // Built from this very row by BuildControls, so the kind is the table's.
     return static_cast<Widget*>(controls_[kIndex]);
   }

@@ -36,7 +36,7 @@ std::string AccessibleName(const Control& control) {
   std::string name;
   if (const Control* label = LabelFor(control.name, Relation::kNames)) {
     if (IsFragment(*label) && label->parent != kClientArea) {
-      name = Spoken(ControlAt(IndexOf(label->parent)).text) + ", ";
+      name = Spoken(Table::At(Table::IndexOf(label->parent)).text) + ", ";
     }
     name += Spoken(label->text);
   }
@@ -47,7 +47,7 @@ std::string AccessibleName(const Control& control) {
 }
 
 std::string SpinArrowName(const Control& spin_button, bool up) {
-  const std::string field = AccessibleName(ControlAt(IndexOf(spin_button.related)));
+  const std::string field = AccessibleName(Table::At(Table::IndexOf(spin_button.related)));
   return std::string(up ? "zwiększ" : "zmniejsz") + " " + field;
 }
 

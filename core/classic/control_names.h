@@ -12,9 +12,9 @@ namespace speise::controls {
 
 namespace detail {
 consteval std::string_view Field(std::string_view name) {
-  const std::size_t index = window::ControlIndex(name);
-  if (window::ControlAt(index).kind != window::ControlKind::kEdit) throw "not an edit field";
-  return window::ControlAt(index).name;
+  const std::size_t index = window::Table::Index(name);
+  if (window::Table::At(index).kind != window::ControlKind::kEdit) throw "not an edit field";
+  return window::Table::At(index).name;
 }
 }  // namespace detail
 

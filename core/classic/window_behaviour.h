@@ -16,41 +16,18 @@
 #include "core/classic/control_names.h"
 #include "core/classic/live_handlers.h"
 #include "core/classic/window_table.h"
+#include "core/form/form_table.h"
 
 namespace speise::behaviour {
 
-enum class Event : std::uint8_t {
-  kChange,     // an edit field's text changed, by the user or by a handler
-  kClick,      // a push button
-  kUpClick,    // a spin button's upper arrow
-  kDownClick,  // a spin button's lower arrow
-};
-
-// The event's part of a handler's name: OG_BN + Change = OG_BNChange.
-constexpr std::string_view EventSuffix(Event event) {
-  switch (event) {
-    case Event::kChange:
-      return "Change";
-    case Event::kClick:
-      return "Click";
-    case Event::kUpClick:
-      return "UpClick";
-    case Event::kDownClick:
-      break;
-  }
-  return "DownClick";
-}
+using form::Event;
+using form::EventSuffix;
 
 // What a handler does. The program's end belongs to each front end; the
 // others run in the core on the fields.
 enum class Action : std::uint8_t { kShowDensity, kCalculate, kStepUp, kStepDown, kEnd };
 
-struct Binding {
-  std::string_view control;
-  Event event;
-  Action action;
-  std::string_view handler;  // the window class's name for it
-};
+using Binding = form::Binding<Action>;
 
 // A handler is known by its place in this table.
 inline constexpr std::array<Binding, 10> kBindings{{
@@ -92,14 +69,12 @@ inline constexpr SpinTiming kSpinTiming{400, 100};
 // The field that has the focus, its text selected, when the window first opens.
 inline constexpr std::string_view kFirstFocus = controls::OG_BN;
 
-inline constexpr std::size_t kNoBinding = kBindings.size();
+using Bindings = form::Bindings<window::Table, kBindings>;
+inline constexpr std::size_t kNoBinding = Bindings::kNone;
 
 // The handler of this event of this control, or kNoBinding.
 constexpr std::size_t BindingOf(std::string_view control, Event event) {
-  for (std::size_t i = 0; i < kBindings.size(); ++i) {
-    if (kBindings[i].control == control && kBindings[i].event == event) return i;
-  }
-  return kNoBinding;
+  return Bindings::Of(control, event);
 }
 
 // The handler a program's write to this field runs before the write
@@ -124,10 +99,6 @@ constexpr std::optional<SpinRange> SpinRangeOf(std::string_view spin) {
 
 namespace detail {
 
-constexpr bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 constexpr window::ControlKind KindFor(Event event) {
   switch (event) {
     case Event::kChange:
@@ -141,22 +112,14 @@ constexpr window::ControlKind KindFor(Event event) {
   return window::ControlKind::kSpinButton;
 }
 
-// Each row names a control of the table that can raise its event, under the
-// handler name the window class gives it, and no event has two handlers.
-constexpr bool RowsAreSound() {
-  for (std::size_t i = 0; i < kBindings.size(); ++i) {
-    const Binding& row = kBindings[i];
-    const std::size_t index = window::IndexOf(row.control);
-    if (index == window::kNotFound) return false;
-    if (window::ControlAt(index).kind != KindFor(row.event)) return false;
-    if (row.handler.substr(0, row.control.size()) != row.control ||
-        row.handler.size() != row.control.size() + EventSuffix(row.event).size() ||
-        !EndsWith(row.handler, EventSuffix(row.event))) {
-      return false;
-    }
-    if (BindingOf(row.control, row.event) != i) return false;
-  }
-  return true;
+constexpr bool Raises(const window::Control& control, Event event) {
+  return control.kind == KindFor(event);
+}
+
+// Every button and both arrows of every spin button have a handler; an edit
+// field's change may go unanswered.
+constexpr bool MustAnswer(const window::Control& control, Event event) {
+  return Raises(control, event) && control.kind != window::ControlKind::kEdit;
 }
 
 // What each action needs is there, and nothing is there that no action uses.
@@ -191,33 +154,14 @@ constexpr bool ActionsHaveTheirData() {
   return true;
 }
 
-// Every button and both arrows of every spin button have a handler: a
-// control that raises an event nobody answers is a fault of the table.
-constexpr bool EveryEventIsAnswered() {
-  for (const window::Control& control : window::kControls) {
-    switch (control.kind) {
-      case window::ControlKind::kButton:
-        if (BindingOf(control.name, Event::kClick) == kNoBinding) return false;
-        break;
-      case window::ControlKind::kSpinButton:
-        if (BindingOf(control.name, Event::kUpClick) == kNoBinding ||
-            BindingOf(control.name, Event::kDownClick) == kNoBinding) {
-          return false;
-        }
-        break;
-      default:
-        break;
-    }
-  }
-  return true;
-}
-
 }  // namespace detail
 
-static_assert(detail::RowsAreSound(), "a binding names a control, event or handler wrongly");
+static_assert(Bindings::AreSound(detail::Raises),
+              "a binding names a control, event or handler wrongly");
 static_assert(detail::ActionsHaveTheirData(),
               "an action lacks its field or range, or one is unused");
-static_assert(detail::EveryEventIsAnswered(), "a button or spin button has no handler");
-static_assert(window::IndexOf(kFirstFocus) != window::kNotFound);
+static_assert(Bindings::EveryEventIsAnswered(detail::MustAnswer),
+              "a button or spin button has no handler");
+static_assert(window::Table::IndexOf(kFirstFocus) != window::Table::kNotFound);
 
 }  // namespace speise::behaviour

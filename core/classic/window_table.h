@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/form/form_table.h"
+
 namespace speise::window {
 
 enum class ControlKind : std::uint8_t { kLabel, kEdit, kGroupBox, kButton, kComboBox, kSpinButton };
@@ -43,7 +45,7 @@ inline constexpr int kNoTabOrder = -1;
 // arrow starts a row above the middle and holds that shared row.
 constexpr int SpinUpArrowHeight(int spin_height) { return spin_height / 2; }
 // The window's client area as a parent.
-inline constexpr std::string_view kClientArea{};
+inline constexpr std::string_view kClientArea = form::kWindowItself;
 
 struct Control {
   std::string_view name;
@@ -269,34 +271,8 @@ inline constexpr std::array<Control, 62> kControls = [] {
   }};
 }();
 
-inline constexpr std::size_t kNotFound = kControls.size();
-
-// The position of a control in kControls, or kNotFound.
-constexpr std::size_t IndexOf(std::string_view name) {
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    if (kControls[i].name == name) return i;
-  }
-  return kNotFound;
-}
-
-// The position of a control named in code: a misspelt name does not compile.
-consteval std::size_t ControlIndex(std::string_view name) {
-  const std::size_t index = IndexOf(name);
-  if (index == kNotFound) throw "no control of that name in the window table";
-  return index;
-}
-
-constexpr const Control& ControlAt(std::size_t index) { return kControls[index]; }
-
-// A control's name as a template argument, so that a front end's accessor
-// can check it against the table while it compiles: Get<"OG_BN">().
-template <std::size_t N>
-struct ControlName {
-  char text[N]{};
-  // NOLINTNEXTLINE(google-explicit-constructor): a name is written as its literal.
-  consteval ControlName(const char (&name)[N]) { std::copy_n(name, N, text); }
-  [[nodiscard]] constexpr std::string_view View() const { return {text, N - 1}; }
-};
+using Table = form::Table<kControls>;
+static_assert(Table::IsSound(), "two controls share a name, or a parent follows its child");
 
 // A tab stop: edit fields, buttons and the style list. Labels, group boxes
 // and spin buttons are skipped (group boxes pass the turn to their children).
@@ -310,43 +286,13 @@ constexpr bool IsEdit(const Control& control) { return control.kind == ControlKi
 // Iterator algorithms, not ranges: emscripten's libc++ has no std::ranges::count.
 inline constexpr std::size_t kFieldCount =
     static_cast<std::size_t>(std::count_if(kControls.begin(), kControls.end(), IsEdit));
-inline constexpr std::size_t kTabStopCount =
-    static_cast<std::size_t>(std::count_if(kControls.begin(), kControls.end(), IsTabStop));
 
-namespace detail {
+using TabWalk = form::TabWalk<Table>;
+inline constexpr std::size_t kTabStopCount = TabWalk::CountStops(IsTabStop);
 
-// Appends the tab stops under one parent in its tab order, a group box's
-// children taking the group box's place.
-constexpr void AppendTabStops(std::string_view parent, std::array<std::size_t, kTabStopCount>& out,
-                              std::size_t& count) {
-  std::array<std::size_t, kControls.size()> children{};
-  std::size_t child_count = 0;
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    if (kControls[i].parent == parent && kControls[i].tab_order != kNoTabOrder) {
-      children[child_count++] = i;
-    }
-  }
-  std::sort(
-      children.begin(), children.begin() + static_cast<std::ptrdiff_t>(child_count),
-      [](std::size_t a, std::size_t b) { return kControls[a].tab_order < kControls[b].tab_order; });
-  for (std::size_t k = 0; k < child_count; ++k) {
-    const Control& child = kControls[children[k]];
-    if (child.kind == ControlKind::kGroupBox) {
-      AppendTabStops(child.name, out, count);
-    } else if (IsTabStop(child)) {
-      out[count++] = children[k];
-    }
-  }
-}
-
-}  // namespace detail
-
-// The order in which Tab moves the focus (Shift+Tab backwards, cycling).
-inline constexpr std::array<std::size_t, kTabStopCount> kTabOrder = [] {
-  std::array<std::size_t, kTabStopCount> order{};
-  std::size_t count = 0;
-  detail::AppendTabStops(kClientArea, order, count);
-  return order;
-}();
+// The order in which Tab moves the focus (Shift+Tab backwards, cycling):
+// each parent's children by their tab order.
+inline constexpr std::array<std::size_t, kTabStopCount> kTabOrder = TabWalk::Order<kTabStopCount>(
+    IsTabStop, [](const Control& control, std::size_t) { return control.tab_order; });
 
 }  // namespace speise::window

@@ -14,6 +14,7 @@
 #include "core/classic/calculation_record.h"
 #include "core/classic/control_names.h"
 #include "core/classic/window_behaviour.h"
+#include "core/form/form_table.h"
 
 namespace speise::companion {
 
@@ -58,7 +59,7 @@ struct Form {
 inline constexpr Form kForm{"Companion", "Dodatkowe obliczenia"};
 
 // The window itself as a parent.
-inline constexpr std::string_view kTopLevel{};
+inline constexpr std::string_view kTopLevel = form::kWindowItself;
 
 namespace detail {
 
@@ -276,24 +277,7 @@ inline constexpr std::array<Control, 117> kControls = [] {
   }};
 }();
 
-inline constexpr std::size_t kNotFound = kControls.size();
-
-// The position of a control in kControls, or kNotFound.
-constexpr std::size_t IndexOf(std::string_view name) {
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    if (kControls[i].name == name) return i;
-  }
-  return kNotFound;
-}
-
-// The position of a control named in code: a misspelt name does not compile.
-consteval std::size_t ControlIndex(std::string_view name) {
-  const std::size_t index = IndexOf(name);
-  if (index == kNotFound) throw "no control of that name in the companion table";
-  return index;
-}
-
-constexpr const Control& ControlAt(std::size_t index) { return kControls[index]; }
+using Table = form::Table<kControls>;
 
 // Fields and buttons take the focus in table order; the read-only outputs
 // too, so that a screen reader user reaches each result with Tab.
@@ -301,6 +285,14 @@ constexpr bool IsTabStop(const Control& control) {
   return control.kind == Kind::kInput || control.kind == Kind::kOutput ||
          control.kind == Kind::kButton;
 }
+
+using TabWalk = form::TabWalk<Table>;
+inline constexpr std::size_t kTabStopCount = TabWalk::CountStops(IsTabStop);
+
+// Groups and their children both in table order, which reads each group's
+// grid row by row.
+inline constexpr std::array<std::size_t, kTabStopCount> kTabOrder = TabWalk::Order<kTabStopCount>(
+    IsTabStop, [](const Control&, std::size_t index) { return static_cast<int>(index); });
 
 // An input's start text with the user's decimal separator.
 [[nodiscard]] inline std::string StartText(const Control& input, char separator) {
@@ -334,12 +326,7 @@ enum class Action : std::uint8_t {
   kWriteStyleMidpoint,
 };
 
-struct Binding {
-  std::string_view control;
-  Event event;
-  Action action;
-  std::string_view handler;  // the window class's name for it
-};
+using Binding = form::Binding<Action>;
 
 inline constexpr std::array<Binding, 12> kBindings{{
     {"BottleOwnSize", Event::kChange, Action::kRecompute, "BottleOwnSizeChange"},
@@ -356,14 +343,12 @@ inline constexpr std::array<Binding, 12> kBindings{{
     {"StyleMidpoint", Event::kClick, Action::kWriteStyleMidpoint, "StyleMidpointClick"},
 }};
 
-inline constexpr std::size_t kNoBinding = kBindings.size();
+using Bindings = form::Bindings<Table, kBindings>;
+inline constexpr std::size_t kNoBinding = Bindings::kNone;
 
 // The handler of this event of this control, or kNoBinding.
 constexpr std::size_t BindingOf(std::string_view control, Event event) {
-  for (std::size_t i = 0; i < kBindings.size(); ++i) {
-    if (kBindings[i].control == control && kBindings[i].event == event) return i;
-  }
-  return kNoBinding;
+  return Bindings::Of(control, event);
 }
 
 // The event a control of this kind raises, if any.
@@ -372,33 +357,33 @@ constexpr bool RaisesEvent(Kind kind, Event event) {
          (kind == Kind::kButton && event == Event::kClick);
 }
 
-namespace detail {
-
-constexpr bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+// Whether this control raises this event; every such event has its handler.
+constexpr bool Raises(const Control& control, Event event) {
+  return RaisesEvent(control.kind, event);
 }
 
-// Names are unique; children follow their group; a label, unit or message
-// belongs to a control of the table; a message to an input; a button names
+namespace detail {
+
+// Children lie in a group; a label, unit or message belongs to a control of
+// the table; a message to an input; a button names
 // a classic field.
 constexpr bool ControlsAreSound() {
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const Control& control = kControls[i];
-    if (IndexOf(control.name) != i) return false;
     if (control.cell.row < 0 || control.cell.column < 0 || control.cell.row_span < 1 ||
         control.cell.column_span < 1) {
       return false;
     }
     if ((control.kind == Kind::kGroup) != (control.parent == kTopLevel)) return false;
-    if (control.parent != kTopLevel) {
-      const std::size_t parent = IndexOf(control.parent);
-      if (parent >= i || kControls[parent].kind != Kind::kGroup) return false;
+    if (control.parent != kTopLevel &&
+        Table::At(Table::IndexOf(control.parent)).kind != Kind::kGroup) {
+      return false;
     }
     if (control.kind == Kind::kButton) {
-      if (window::IndexOf(control.related) == window::kNotFound) return false;
+      if (window::Table::IndexOf(control.related) == window::Table::kNotFound) return false;
     } else if (!control.related.empty()) {
-      const std::size_t related = IndexOf(control.related);
-      if (related == kNotFound || kControls[related].parent != control.parent) return false;
+      const std::size_t related = Table::IndexOf(control.related);
+      if (related == Table::kNotFound || kControls[related].parent != control.parent) return false;
       if (control.kind == Kind::kMessage && kControls[related].kind != Kind::kInput) return false;
     }
     if (control.kind != Kind::kLabel && control.accessible_name.empty()) return false;
@@ -423,28 +408,13 @@ constexpr bool CellsDoNotOverlap() {
   return true;
 }
 
-// Each row names a control that raises its event, under the handler name
-// the window class gives it, and no event has two handlers.
-constexpr bool BindingsAreSound() {
-  for (std::size_t i = 0; i < kBindings.size(); ++i) {
-    const Binding& row = kBindings[i];
-    const std::size_t index = IndexOf(row.control);
-    if (index == kNotFound || !RaisesEvent(kControls[index].kind, row.event)) return false;
-    const std::string_view suffix = behaviour::EventSuffix(row.event);
-    if (row.handler.substr(0, row.control.size()) != row.control ||
-        row.handler.size() != row.control.size() + suffix.size() ||
-        !EndsWith(row.handler, suffix)) {
-      return false;
-    }
-    if (companion::BindingOf(row.control, row.event) != i) return false;
-  }
-  return true;
-}
-
 }  // namespace detail
 
+static_assert(Table::IsSound(),
+              "two companion controls share a name, or a group follows its child");
 static_assert(detail::ControlsAreSound(), "a companion control names its parent or field wrongly");
 static_assert(detail::CellsDoNotOverlap(), "two companion controls share a grid cell");
-static_assert(detail::BindingsAreSound(), "a companion binding names a control or handler wrongly");
+static_assert(Bindings::AreSound(Raises), "a companion binding names a control or handler wrongly");
+static_assert(Bindings::EveryEventIsAnswered(Raises), "a companion input or button has no handler");
 
 }  // namespace speise::companion

@@ -271,7 +271,7 @@ class Writer {
 };
 
 // A control's position, checked against the table while it compiles.
-consteval std::size_t I(std::string_view name) { return ControlIndex(name); }
+consteval std::size_t I(std::string_view name) { return Table::Index(name); }
 
 // Sources the workings name.
 constexpr std::string_view kWindowSource =
@@ -825,7 +825,7 @@ constexpr std::array<std::pair<std::size_t, WriteSource>, 5> kWriteButtons{{
 Inputs StartInputs(char separator) {
   Inputs inputs;
   for (const InputMember& member : kInputMembers) {
-    inputs.*member.text = StartText(ControlAt(IndexOf(member.control)), separator);
+    inputs.*member.text = StartText(Table::At(Table::IndexOf(member.control)), separator);
   }
   return inputs;
 }
@@ -842,8 +842,9 @@ bool SetInput(Inputs& inputs, std::string_view control, std::string text) {
 
 namespace {
 std::size_t CheckedIndex(std::string_view control) {
-  const std::size_t index = IndexOf(control);
-  if (index == kNotFound) throw std::out_of_range("no companion control " + std::string(control));
+  const std::size_t index = Table::IndexOf(control);
+  if (index == Table::kNotFound)
+    throw std::out_of_range("no companion control " + std::string(control));
   return index;
 }
 }  // namespace

@@ -19,7 +19,7 @@ using companion::Control;
 using companion::Kind;
 
 const Control& Named(std::string_view name) {
-  return companion::ControlAt(companion::IndexOf(name));
+  return companion::Table::At(companion::Table::IndexOf(name));
 }
 
 // The handlers a control's events run, from the companion's behaviour

@@ -79,7 +79,7 @@ void WriteTable(std::ostream& out) {
   }
   out << "],\n\"tabOrder\": [";
   for (std::size_t i = 0; i < window::kTabOrder.size(); ++i) {
-    out << (i > 0 ? ", " : "") << Json(window::ControlAt(window::kTabOrder[i]).name);
+    out << (i > 0 ? ", " : "") << Json(window::Table::At(window::kTabOrder[i]).name);
   }
   out << "],\n\"styles\": [";
   const auto& styles = speise::StyleCarbonationList();

@@ -21,7 +21,9 @@ using window::ControlKind;
 constexpr int kFrame = 4;
 constexpr int kCaption = 19;
 
-const Control& Named(std::string_view name) { return window::ControlAt(window::IndexOf(name)); }
+const Control& Named(std::string_view name) {
+  return window::Table::At(window::Table::IndexOf(name));
+}
 
 // A child of the window that lies within a group box's frame is drawn
 // inside that group box; its element goes there too, so it flows with it.
@@ -61,7 +63,7 @@ void SortInReadingOrder(std::vector<const Control*>& controls) {
 }
 
 int TabIndex(const Control& control) {
-  const std::size_t index = window::IndexOf(control.name);
+  const std::size_t index = window::Table::IndexOf(control.name);
   const auto* stop = std::find(window::kTabOrder.begin(), window::kTabOrder.end(), index);
   if (stop == window::kTabOrder.end()) return 0;
   return static_cast<int>(std::distance(window::kTabOrder.begin(), stop)) + 1;

@@ -74,7 +74,7 @@ std::string Behaviour() {
 std::string_view LastEditable() {
   std::string_view last;
   for (const std::size_t index : window::kTabOrder) {
-    const Control& control = window::ControlAt(index);
+    const Control& control = window::Table::At(index);
     if (control.kind == ControlKind::kEdit && control.access != window::Access::kReadOnly) {
       last = control.name;
     }

@@ -33,18 +33,18 @@ EMSCRIPTEN_KEEPALIVE std::size_t speise_companion_control_count() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* speise_companion_control_name(std::size_t control) {
-  return speise::companion::ControlAt(control).name.data();
+  return speise::companion::Table::At(control).name.data();
 }
 
 EMSCRIPTEN_KEEPALIVE std::size_t speise_companion_control_name_length(std::size_t control) {
-  return speise::companion::ControlAt(control).name.size();
+  return speise::companion::Table::At(control).name.size();
 }
 
 // The text of the input with this control's index, from the input buffer;
 // 0 when the control is not one of the panel's inputs.
 EMSCRIPTEN_KEEPALIVE int speise_companion_set_input(std::size_t control, std::size_t length) {
   if (control >= speise::companion::kControls.size()) return 0;
-  return Panel().SetInput(speise::companion::ControlAt(control).name,
+  return Panel().SetInput(speise::companion::Table::At(control).name,
                           speise::web::InputText(length))
              ? 1
              : 0;

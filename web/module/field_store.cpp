@@ -26,7 +26,7 @@ constexpr std::array<std::size_t, kFieldCount> kFieldControls = [] {
 constexpr std::array<std::string_view, kFieldCount> kFieldNames = [] {
   std::array<std::string_view, kFieldCount> names{};
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    names.at(i) = window::ControlAt(kFieldControls.at(i)).name;
+    names.at(i) = window::Table::At(kFieldControls.at(i)).name;
   }
   return names;
 }();
@@ -53,7 +53,7 @@ std::optional<std::size_t> FieldIndex(std::string_view name) {
 
 FieldStore::FieldStore(Recording recording) : record_all_(recording == Recording::kEverything) {
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    texts_.at(i) = std::string(window::ControlAt(kFieldControls.at(i)).text);
+    texts_.at(i) = std::string(window::Table::At(kFieldControls.at(i)).text);
   }
 }
 

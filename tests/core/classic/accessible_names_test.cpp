@@ -11,7 +11,9 @@
 namespace speise::window {
 namespace {
 
-std::string NameOf(std::string_view control) { return AccessibleName(ControlAt(IndexOf(control))); }
+std::string NameOf(std::string_view control) {
+  return AccessibleName(Table::At(Table::IndexOf(control)));
+}
 
 TEST(AccessibleNames, FieldsTakeTheirLabelTheGroupWhereNeededAndTheUnit) {
   const std::pair<const char*, const char*> rows[] = {
@@ -41,7 +43,7 @@ TEST(AccessibleNames, EveryFieldHasItsOwnName) {
 }
 
 TEST(AccessibleNames, SpinArrowsSayWhatTheyDoToWhichField) {
-  const Control& spin = ControlAt(IndexOf("SpinButton2"));
+  const Control& spin = Table::At(Table::IndexOf("SpinButton2"));
   EXPECT_EQ(SpinArrowName(spin, true), "zwiększ Temperatura, °C");
   EXPECT_EQ(SpinArrowName(spin, false), "zmniejsz Temperatura, °C");
   EXPECT_EQ(AccessibleName(spin), "");

@@ -18,7 +18,7 @@ namespace {
 Rect OnWindow(const Control& control) {
   Rect rect = control.rect;
   if (control.parent != kClientArea) {
-    const Rect& box = ControlAt(IndexOf(control.parent)).rect;
+    const Rect& box = Table::At(Table::IndexOf(control.parent)).rect;
     rect.left += box.left;
     rect.top += box.top;
   }
@@ -34,7 +34,7 @@ bool Within(const Rect& inner, const Rect& outer) {
 TEST(WindowTable, TabOrderCyclesThroughTheFieldsButtonsAndList) {
   std::vector<std::string_view> names;
   names.reserve(kTabOrder.size());
-  for (std::size_t index : kTabOrder) names.push_back(ControlAt(index).name);
+  for (std::size_t index : kTabOrder) names.push_back(Table::At(index).name);
   EXPECT_EQ(names, (std::vector<std::string_view>{
                        "OG_BN",   "FG_BN",     "OG_R",      "RFG_R",     "RFG_BN",  "RAtten",
                        "ZC",      "FG_BN_G",   "OG_BN_G",   "Button1",   "ZCFw1L",  "ObRez",
@@ -53,10 +53,11 @@ TEST(WindowTable, NamesAreUniqueAndParentsComeFirst) {
       continue;
     }
     group_box_children_started = true;
-    ASSERT_NE(IndexOf(control.parent), kNotFound) << control.name;
-    EXPECT_EQ(ControlAt(IndexOf(control.parent)).kind, ControlKind::kGroupBox) << control.name;
-    EXPECT_LT(IndexOf(control.parent), IndexOf(control.name)) << control.name;
-    EXPECT_TRUE(Within(OnWindow(control), OnWindow(ControlAt(IndexOf(control.parent)))))
+    ASSERT_NE(Table::IndexOf(control.parent), Table::kNotFound) << control.name;
+    EXPECT_EQ(Table::At(Table::IndexOf(control.parent)).kind, ControlKind::kGroupBox)
+        << control.name;
+    EXPECT_LT(Table::IndexOf(control.parent), Table::IndexOf(control.name)) << control.name;
+    EXPECT_TRUE(Within(OnWindow(control), OnWindow(Table::At(Table::IndexOf(control.parent)))))
         << control.name;
   }
   EXPECT_EQ(kFieldCount, 18U);
@@ -84,11 +85,11 @@ TEST(WindowTable, LabelsNameTheFieldOnTheirRightAndGiveTheUnitOnTheirLeft) {
   for (const Control& control : kControls) {
     if (control.relation == Relation::kNone) continue;
     ++related;
-    const std::size_t target = IndexOf(control.related);
-    ASSERT_NE(target, kNotFound) << control.name;
-    EXPECT_EQ(ControlAt(target).kind, ControlKind::kEdit) << control.name;
+    const std::size_t target = Table::IndexOf(control.related);
+    ASSERT_NE(target, Table::kNotFound) << control.name;
+    EXPECT_EQ(Table::At(target).kind, ControlKind::kEdit) << control.name;
     const Rect self = OnWindow(control);
-    const Rect field = OnWindow(ControlAt(target));
+    const Rect field = OnWindow(Table::At(target));
     switch (control.relation) {
       case Relation::kNames:
         EXPECT_LE(self.left + self.width, field.left) << control.name;
@@ -110,7 +111,7 @@ TEST(WindowTable, FieldConstantsNameEditFieldsOfTheTable) {
         controls::vp_okno, controls::vrdd_okno, controls::OG_BN_G, controls::FG_BN_G,
         controls::RFG_BN, controls::RAtten, controls::RFG_R, controls::ZCFw1L, controls::ZC,
         controls::ObRez, controls::mr_okno, controls::vps_okno, controls::mcdod_okno}) {
-    EXPECT_EQ(ControlAt(IndexOf(name)).kind, ControlKind::kEdit) << name;
+    EXPECT_EQ(Table::At(Table::IndexOf(name)).kind, ControlKind::kEdit) << name;
   }
 }
 

@@ -31,7 +31,7 @@ TEST(CompanionTable, EveryHandlerIsReachedByAControl) {
     bool reached = false;
     for (const Binding& row : kBindings) {
       if (row.action != action) continue;
-      reached = reached || IndexOf(row.control) != kNotFound;
+      reached = reached || Table::IndexOf(row.control) != Table::kNotFound;
     }
     EXPECT_TRUE(reached) << static_cast<int>(action);
   }
@@ -70,10 +70,10 @@ TEST(CompanionTable, ScreenReadersCanTellTheFocusableControlsApart) {
 }
 
 TEST(CompanionTable, StartTextsTakeTheUsersSeparator) {
-  const Control& factor = ControlAt(ControlIndex("CorrectionFactor"));
+  const Control& factor = Table::Get<"CorrectionFactor">();
   EXPECT_EQ(StartText(factor, ','), "1,04");
   EXPECT_EQ(StartText(factor, '.'), "1.04");
-  EXPECT_EQ(StartText(ControlAt(ControlIndex("StorageTemp")), ','), "20");
+  EXPECT_EQ(StartText(Table::Get<"StorageTemp">(), ','), "20");
 }
 
 }  // namespace

@@ -21,33 +21,36 @@
 #include "core/classic/style_list.h"
 #include "core/classic/window_behaviour.h"
 #include "core/number/errors.h"
+#include "tests/fixtures/worked_example.h"
 
 namespace speise::companion {
 namespace {
 
-// The worked example's classic window under pl_PL, before "Oblicz", with
-// the record a front end keeps of each run.
+// The worked example's inputs under pl_PL in every field the classic window
+// has, its results still empty.
+MemoryFields::Texts WorkedExampleTexts() {
+  MemoryFields::Texts texts;
+  for (const window::Control& control : window::kControls) {
+    if (window::IsEdit(control)) texts.emplace(control.name, control.text);
+  }
+  for (const auto& [field, text] : worked_example::kInputs) {
+    texts.insert_or_assign(std::string(field), worked_example::WithSeparator(text, ','));
+  }
+  for (const auto& [field, text] : worked_example::kResults) {
+    texts.insert_or_assign(std::string(field), std::string());
+  }
+  texts.insert_or_assign("mcdod_okno", "0");
+  return texts;
+}
+
+// The worked example's classic window before "Oblicz", the gravities typed
+// so that their densities show, with the record a front end keeps of each run.
 struct ClassicWindow : MemoryFields {
-  ClassicWindow()
-      : MemoryFields({{"OG_BN", "12"},
-                      {"FG_BN", "3"},
-                      {"OG_BN_G", "1,048"},
-                      {"FG_BN_G", "1,012"},
-                      {"nb_okno", "2,5"},
-                      {"tp_okno", "20"},
-                      {"vp_okno", "20"},
-                      {"OG_R", "12"},
-                      {"vrdd_okno", "0"},
-                      {"mcdod_okno", "0"},
-                      {"RFG_BN", ""},
-                      {"RAtten", ""},
-                      {"RFG_R", ""},
-                      {"ZCFw1L", ""},
-                      {"ZC", ""},
-                      {"ObRez", ""},
-                      {"mr_okno", ""},
-                      {"vps_okno", ""}},
-                     ',') {}
+  ClassicWindow() : MemoryFields(WorkedExampleTexts(), ',') {
+    for (const GravityField& field : behaviour::kGravityFields) {
+      EXPECT_TRUE(RunBinding(*this, behaviour::ChangeBindingOf(field.gravity), record).IsClean());
+    }
+  }
 
   // Runs "Oblicz" as the window does and says whether it ended cleanly.
   bool Calculate() {
@@ -714,7 +717,7 @@ TEST(CompanionView, StyleMidpointIsTheMiddleOfTheChosenRange) {
 TEST(CompanionViewAndTable, EachButtonWritesTheClassicFieldItNames) {
   for (const Binding& row : kBindings) {
     const std::optional<WriteSource> source = WriteSourceOf(row.action);
-    const Control& control = ControlAt(IndexOf(row.control));
+    const Control& control = Table::At(Table::IndexOf(row.control));
     if (control.kind != Kind::kButton) {
       EXPECT_FALSE(source) << row.control;
       continue;
