@@ -19,6 +19,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "core/classic/window_table.h"
 #include "core/companion/companion_run.h"
@@ -129,7 +130,7 @@ QStringList RoomFor(Kind kind) {
   return texts;
 }
 
-QLabel* MakeLine(QWidget* parent, Kind kind) {
+ReservedLine* MakeLine(QWidget* parent, Kind kind) {
   auto* label = new ReservedLine(RoomFor(kind), parent);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   if (kind != Kind::kStatus) {
@@ -174,31 +175,28 @@ QPlainTextEdit* MakeWorkingPane(QWidget* parent) {
   return pane;
 }
 
-QWidget* MakeControl(QWidget* parent, const companion::Control& entry, char separator) {
-  switch (entry.kind) {
-    case Kind::kGroup: {
-      auto* group = new QGroupBox(FromUtf8(entry.text), parent);
-      new QGridLayout(group);
-      return group;
-    }
-    case Kind::kLabel:
-      return new QLabel(FromUtf8(entry.text), parent);
-    case Kind::kInput:
-    case Kind::kOutput:
-      return MakeField(parent, entry, separator);
-    case Kind::kMessage:
-    case Kind::kStatus:
-    case Kind::kWarning:
-      return MakeLine(parent, entry.kind);
-    case Kind::kWorking:
-      return MakeWorkingPane(parent);
-    case Kind::kButton:
-      break;
+// The control of this row as the widget its kind is made as.
+template <class Widget>
+Widget* MakeControl(QWidget* parent, const companion::Control& entry, char separator) {
+  if constexpr (std::is_same_v<Widget, QGroupBox>) {
+    auto* group = new QGroupBox(FromUtf8(entry.text), parent);
+    new QGridLayout(group);
+    return group;
+  } else if constexpr (std::is_same_v<Widget, QLabel>) {
+    return new QLabel(FromUtf8(entry.text), parent);
+  } else if constexpr (std::is_same_v<Widget, QLineEdit>) {
+    return MakeField(parent, entry, separator);
+  } else if constexpr (std::is_same_v<Widget, ReservedLine>) {
+    return MakeLine(parent, entry.kind);
+  } else if constexpr (std::is_same_v<Widget, QPlainTextEdit>) {
+    return MakeWorkingPane(parent);
+  } else {
+    static_assert(std::is_same_v<Widget, QPushButton>);
+    auto* button = new QPushButton(FromUtf8(entry.text), parent);
+    // As in the classic window, Enter presses a button only while it has the focus.
+    button->setAutoDefault(true);
+    return button;
   }
-  auto* button = new QPushButton(FromUtf8(entry.text), parent);
-  // As in the classic window, Enter presses a button only while it has the focus.
-  button->setAutoDefault(true);
-  return button;
 }
 
 QGridLayout& GridOf(QWidget& parent) { return *static_cast<QGridLayout*>(parent.layout()); }
@@ -248,46 +246,43 @@ CompanionWindow::CompanionWindow(TForm1& classic) : classic_(classic) {
 // to its cell in its parent's grid.
 void CompanionWindow::BuildControls() {
   const char separator = FormFields(classic_).Format().decimal_separator;
-  for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
-    const companion::Control& entry = companion::kControls[i];
+  controls_.Build([&]<class Widget>(const companion::Control& entry, std::size_t) {
     QWidget* parent = content_;
     if (entry.parent != companion::kTopLevel) {
-      parent = controls_.at(companion::IndexOf(entry.parent));
+      parent = &controls_.At(companion::Table::IndexOf(entry.parent));
     }
-    QWidget* control = MakeControl(parent, entry, separator);
+    Widget* control = MakeControl<Widget>(parent, entry, separator);
     control->setObjectName(FromUtf8(entry.name));
     if (!entry.accessible_name.empty()) control->setAccessibleName(FromUtf8(entry.accessible_name));
     const companion::Cell& cell = entry.cell;
     GridOf(*parent).addWidget(
         control, cell.row, cell.column, cell.row_span, cell.column_span,
         entry.kind == Kind::kLabel ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());
-    controls_.at(i) = control;
-  }
+    return control;
+  });
   // Room a larger window gives goes below and right of each group's grid,
   // so that units stay beside their fields.
   for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
     if (companion::kControls[i].kind != Kind::kGroup) continue;
-    QGridLayout& grid = GridOf(*controls_.at(i));
+    QGridLayout& grid = GridOf(controls_.At(i));
     grid.setRowStretch(grid.rowCount(), 1);
     grid.setColumnStretch(grid.columnCount(), 1);
   }
   // The working line takes the whole width of its group.
-  GridOf(*controls_.at(companion::ControlIndex("WorkingGroup"))).setColumnStretch(0, 1);
+  GridOf(*controls_.Get<"WorkingGroup">()).setColumnStretch(0, 1);
   // A label or unit is the buddy of its field, which comes after it.
   for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
     const companion::Control& entry = companion::kControls[i];
-    auto* label = qobject_cast<QLabel*>(controls_.at(i));
-    if (label != nullptr && entry.kind == Kind::kLabel && !entry.related.empty()) {
-      label->setBuddy(controls_.at(companion::IndexOf(entry.related)));
+    if (entry.kind == Kind::kLabel && !entry.related.empty()) {
+      controls_.As<QLabel>(i).setBuddy(&controls_.At(companion::Table::IndexOf(entry.related)));
     }
   }
 }
 
 void CompanionWindow::SetTabOrder() {
   QWidget* previous = nullptr;
-  for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
-    if (!companion::IsTabStop(companion::kControls[i])) continue;
-    QWidget* control = controls_.at(i);
+  for (const std::size_t index : companion::kTabOrder) {
+    QWidget* control = &controls_.At(index);
     control->setFocusPolicy(Qt::StrongFocus);
     if (previous != nullptr) setTabOrder(previous, control);
     previous = control;
@@ -298,11 +293,11 @@ void CompanionWindow::SetTabOrder() {
 // that takes the focus shows its working below the groups.
 void CompanionWindow::ConnectHandlers() {
   for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
-    if (companion::kControls[i].kind == Kind::kOutput) controls_.at(i)->installEventFilter(this);
+    if (companion::kControls[i].kind == Kind::kOutput) controls_.At(i).installEventFilter(this);
   }
   for (std::size_t i = 0; i < companion::kBindings.size(); ++i) {
     const companion::Binding& row = companion::kBindings[i];
-    QWidget* control = controls_.at(companion::IndexOf(row.control));
+    QWidget* control = &controls_.At(companion::Table::IndexOf(row.control));
     ConnectEvent(control, row.event, this, [this, i] { RunBinding(i); });
   }
 }
@@ -345,9 +340,8 @@ void CompanionWindow::RunBinding(std::size_t binding) {
 companion::Inputs CompanionWindow::OwnInputs() const {
   companion::Inputs inputs;
   for (const companion::InputMember& member : companion::kInputMembers) {
-    const auto* edit =
-        static_cast<const QLineEdit*>(controls_.at(companion::IndexOf(member.control)));
-    inputs.*member.text = edit->text().toStdString();
+    const QLineEdit& edit = controls_.As<QLineEdit>(companion::Table::IndexOf(member.control));
+    inputs.*member.text = edit.text().toStdString();
   }
   return inputs;
 }
@@ -386,7 +380,7 @@ void CompanionWindow::ShowWorking(std::size_t output) {
 }
 
 void CompanionWindow::SetWorkingText(const QString& text) {
-  auto* pane = static_cast<QPlainTextEdit*>(controls_.at(companion::ControlIndex("WorkingText")));
+  QPlainTextEdit* pane = controls_.Get<"WorkingText">();
   if (pane->toPlainText() != text) pane->setPlainText(text);
   pane->setAccessibleDescription(text);
 }
@@ -397,25 +391,25 @@ void CompanionWindow::ShowView(const companion::View& view) {
     const QString text = QString::fromStdString(view.texts.at(i));
     switch (companion::kControls[i].kind) {
       case Kind::kOutput: {
-        auto* edit = static_cast<QLineEdit*>(controls_.at(i));
+        QLineEdit& edit = controls_.As<QLineEdit>(i);
         // Setting the same text would drop a selection the user is copying.
-        if (edit->text() != text) edit->setText(text);
+        if (edit.text() != text) edit.setText(text);
         const QString working = QString::fromStdString(view.working.at(i));
-        edit->setToolTip(working);
-        edit->setAccessibleDescription(working);
+        edit.setToolTip(working);
+        edit.setAccessibleDescription(working);
         break;
       }
       case Kind::kMessage:
       case Kind::kStatus:
       case Kind::kWarning: {
-        auto* label = static_cast<QLabel*>(controls_.at(i));
-        label->setText(text);
-        label->setAccessibleDescription(text);
-        label->setVisible(!text.isEmpty());
+        ReservedLine& line = controls_.As<ReservedLine>(i);
+        line.setText(text);
+        line.setAccessibleDescription(text);
+        line.setVisible(!text.isEmpty());
         break;
       }
       case Kind::kButton:
-        controls_.at(i)->setEnabled(view.enabled.at(i));
+        controls_.At(i).setEnabled(view.enabled.at(i));
         break;
       case Kind::kGroup:
       case Kind::kLabel:
@@ -427,20 +421,14 @@ void CompanionWindow::ShowView(const companion::View& view) {
   if (shown_working_ < working_.size()) {
     ShowWorking(shown_working_);
   } else {
-    SetWorkingText(QString::fromStdString(view.texts.at(companion::ControlIndex("WorkingText"))));
+    SetWorkingText(QString::fromStdString(view.texts.at(companion::Table::kIndex<"WorkingText">)));
   }
-}
-
-QWidget* CompanionWindow::Control(std::string_view name) const {
-  const std::size_t index = companion::IndexOf(name);
-  return index < controls_.size() ? controls_.at(index) : nullptr;
 }
 
 bool CompanionWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn || event->type() == QEvent::Enter) {
-    for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
-      if (controls_.at(i) == watched) ShowWorking(i);
-    }
+    const std::size_t index = controls_.IndexOf(watched);
+    if (index != companion::Table::kNotFound) ShowWorking(index);
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -463,7 +451,7 @@ void CompanionWindow::ArrangeGroups(CompanionColumns columns) {
   for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
     const companion::Control& entry = companion::kControls[i];
     if (entry.kind != Kind::kGroup) continue;
-    QWidget* group = controls_.at(i);
+    QWidget* group = &controls_.At(i);
     grid.removeWidget(group);
     if (columns == CompanionColumns::kTwo) {
       const companion::Cell& cell = entry.cell;

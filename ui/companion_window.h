@@ -12,16 +12,31 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "core/companion/companion_table.h"
 #include "core/companion/companion_view.h"
+#include "ui/typed_controls.h"
 #include "ui/window_placement.h"
 
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
 
 namespace speise {
 
+class ReservedLine;
 class TForm1;
+
+// The widget each kind of the companion's controls is made as, in the order
+// of companion::Kind.
+using CompanionWidgets =
+    TypedControls<companion::Table,
+                  std::tuple<QGroupBox, QLabel, QLineEdit, QLineEdit, ReservedLine, ReservedLine,
+                             ReservedLine, QPushButton, QPlainTextEdit>>;
 
 class CompanionWindow : public QWidget {
   Q_OBJECT
@@ -31,8 +46,8 @@ class CompanionWindow : public QWidget {
   // and closing it does not end the program.
   explicit CompanionWindow(TForm1& classic);
 
-  // The control with this name in the companion table, or nullptr.
-  [[nodiscard]] QWidget* Control(std::string_view name) const;
+  // The companion's widgets by the names and places of its table.
+  [[nodiscard]] const CompanionWidgets& Controls() const { return controls_; }
 
   // Computes every text again from the classic window and the own inputs.
   void Recompute();
@@ -83,11 +98,11 @@ class CompanionWindow : public QWidget {
   QRect classic_outer_;
   QRect available_;
   QMargins frame_;
-  std::array<QWidget*, companion::kControls.size()> controls_{};
+  CompanionWidgets controls_;
   bool stale_ = true;
   // The last view's workings, and the output whose working is shown.
   std::array<std::string, companion::kControls.size()> working_{};
-  std::size_t shown_working_ = companion::kNotFound;
+  std::size_t shown_working_ = companion::Table::kNotFound;
 };
 
 }  // namespace speise

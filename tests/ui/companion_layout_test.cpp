@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,8 +59,14 @@ class CompanionLayoutTest : public QObject {
   CompanionWindow& Companion() { return *form_->Companion(); }
 
   QLineEdit* Field(const Typing& typing) {
-    return typing.companion ? Companion().findChild<QLineEdit*>(typing.field)
-                            : form_->findChild<QLineEdit*>(typing.field);
+    const std::string name = typing.field.toStdString();
+    return typing.companion ? &Companion().Controls().As<QLineEdit>(companion::Table::IndexOf(name))
+                            : form_->Field(name);
+  }
+
+  // A line of the companion by its name in the table.
+  ReservedLine* Line(const QString& name) {
+    return &Companion().Controls().As<ReservedLine>(companion::Table::IndexOf(name.toStdString()));
   }
 
   void Type(const Typing& typing) {
@@ -79,7 +86,7 @@ class CompanionLayoutTest : public QObject {
   QMap<QString, QRect> Geometry() {
     QMap<QString, QRect> rects;
     for (const companion::Control& entry : companion::kControls) {
-      const QWidget* control = Companion().Control(entry.name);
+      const QWidget* control = &Companion().Controls().At(companion::Table::IndexOf(entry.name));
       rects.insert(Q(entry.name),
                    QRect(control->mapTo(&Companion(), QPoint(0, 0)), control->size()));
     }
@@ -98,7 +105,7 @@ class CompanionLayoutTest : public QObject {
   }
 
   QRect GroupRect(const companion::Control& group) {
-    const QWidget* widget = Companion().Control(group.name);
+    const QWidget* widget = &Companion().Controls().At(companion::Table::IndexOf(group.name));
     return {widget->mapTo(&Companion(), QPoint(0, 0)), widget->size()};
   }
 
@@ -150,7 +157,7 @@ class CompanionLayoutTest : public QObject {
     QFETCH(QString, line);
     BoxRecorder boxes;
     for (const Typing& step : before) Type(step);
-    auto* label = Companion().findChild<QLabel*>(line);
+    ReservedLine* label = Line(line);
     QVERIFY(label != nullptr);
     const QString shown_before = label->isVisible() ? label->text() : QString();
     const QString typed_before = Field(typing)->text();
@@ -196,7 +203,7 @@ class CompanionLayoutTest : public QObject {
   void longestTextsFitTheirRoom() {
     QFETCH(QString, line);
     QFETCH(QString, text);
-    auto* label = Companion().findChild<ReservedLine*>(line);
+    ReservedLine* label = Line(line);
     QVERIFY(label != nullptr);
     const QMap<QString, QRect> geometry = Geometry();
     label->setText(text);
@@ -208,7 +215,7 @@ class CompanionLayoutTest : public QObject {
 
   // A text no room was made for is still shown whole.
   void aLongerTextIsNeverCut() {
-    auto* label = Companion().findChild<ReservedLine*>(QStringLiteral("AlcoholStatus"));
+    ReservedLine* label = Companion().Controls().Get<"AlcoholStatus">();
     QVERIFY(label != nullptr);
     QString text;
     for (int i = 0; i < 12; ++i) text += Q(companion::kInputsChanged) + u' ';
@@ -236,7 +243,7 @@ class CompanionLayoutTest : public QObject {
     QFETCH(QString, level);
     Companion().PlaceBeside(QRect(TForm1::kPosition, TForm1::kOuterSize), available, QMargins());
     Type({false, QStringLiteral("nb_okno"), level});
-    auto* label = Companion().findChild<QLabel*>(QStringLiteral("StyleWarning"));
+    ReservedLine* label = Companion().Controls().Get<"StyleWarning">();
     QVERIFY(label->isVisible());
     const QString text = label->text();
     const qsizetype open = text.lastIndexOf(u'(');
@@ -327,7 +334,7 @@ class CompanionLayoutTest : public QObject {
              cut);
     const QRect viewport = scroll.viewport()->rect();
     for (const companion::Control& entry : companion::kControls) {
-      QWidget* control = Companion().Control(entry.name);
+      QWidget* control = &Companion().Controls().At(companion::Table::IndexOf(entry.name));
       if (entry.kind == companion::Kind::kGroup || !control->isVisible()) continue;
       scroll.ensureWidgetVisible(control, 0, 0);
       const QRect at(control->mapTo(scroll.viewport(), QPoint(0, 0)), control->size());

@@ -28,6 +28,7 @@
 #include "tests/ui/form_test_support.h"
 #include "ui/form1.h"
 #include "ui/form_fields.h"
+#include "ui/reserved_line.h"
 
 namespace speise {
 
@@ -55,21 +56,21 @@ class CompanionWindowTest : public QObject {
     }
     return *form_->Companion();
   }
-  QLineEdit* Own(const char* name) {
-    return Companion().findChild<QLineEdit*>(QString::fromLatin1(name));
+  // A companion control by its name in the table, as the widget its kind is
+  // made as; a name the table lacks, or another kind, throws.
+  template <class Widget>
+  Widget* Named(std::string_view name) {
+    return &Companion().Controls().As<Widget>(companion::Table::IndexOf(name));
   }
-  QString Text(const char* name) { return Own(name)->text(); }
-  QLabel* Line(const char* name) {
-    return Companion().findChild<QLabel*>(QString::fromLatin1(name));
-  }
-  QPushButton* Button(const char* name) {
-    return Companion().findChild<QPushButton*>(QString::fromLatin1(name));
-  }
+  QLineEdit* Own(std::string_view name) { return Named<QLineEdit>(name); }
+  QString Text(std::string_view name) { return Own(name)->text(); }
+  ReservedLine* Line(std::string_view name) { return Named<ReservedLine>(name); }
+  QPushButton* Button(std::string_view name) { return Named<QPushButton>(name); }
 
   void TypeWorkedExample() {
-    SelectAllAndType(form_->Get<"OG_BN">(), QStringLiteral("12"));
-    SelectAllAndType(form_->Get<"FG_BN">(), QStringLiteral("3"));
-    SelectAllAndType(form_->Get<"nb_okno">(), Shown("2.5"));
+    for (const auto& [field, text] : worked_example::kInputs) {
+      SelectAllAndType(form_->Field(field), form_test::WorkedInput(field));
+    }
   }
 
   // "Oblicz" pressed with the mouse; gives the boxes it showed.
@@ -131,7 +132,7 @@ class CompanionWindowTest : public QObject {
 
   void contextMenuEndsWithTheCompanion() {
     QFETCH(QString, field);
-    auto* edit = form_->findChild<QLineEdit*>(field);
+    auto* edit = form_->Field(field.toStdString());
     QStringList standard;
     {
       const std::unique_ptr<QMenu> plain(edit->createStandardContextMenu());
@@ -157,7 +158,7 @@ class CompanionWindowTest : public QObject {
     menu->close();
     QVERIFY(form_->Companion() != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(form_->Companion()));
-    QCOMPARE(edit->text(), form_->findChild<QLineEdit*>(field)->text());
+    QCOMPARE(edit->text(), form_->Field(field.toStdString())->text());
   }
 
   void followsObliczOnTheWorkedExample_data() {
@@ -252,7 +253,7 @@ class CompanionWindowTest : public QObject {
     QVERIFY(PressOblicz().empty());
     QCOMPARE(Text("Reserve500"), QStringLiteral("41"));
     // Set whole: typed key by key, a lone "-" would stop at its error box.
-    form_->findChild<QLineEdit*>(field)->setText(text);
+    form_->Field(field.toStdString())->setText(text);
     if (field == "OG_BN") form_->Get<"FG_BN">()->setText(QStringLiteral("-2"));
     QVERIFY(PressOblicz().empty());
     QCOMPARE(Line(qPrintable(status_control))->text(), status);
@@ -300,7 +301,7 @@ class CompanionWindowTest : public QObject {
     TypeWorkedExample();
     Companion();
     QVERIFY(PressOblicz().empty());
-    auto* working = Companion().findChild<QPlainTextEdit*>(QStringLiteral("WorkingText"));
+    auto* working = Companion().Controls().Get<"WorkingText">();
     QVERIFY(working != nullptr);
     QCOMPARE(working->toPlainText(), Q(companion::kWorkingPrompt));
     const QSize window = Companion().size();
@@ -373,7 +374,7 @@ class CompanionWindowTest : public QObject {
     Companion();
     QVERIFY(PressOblicz().empty());
     QCOMPARE(Text("Reserve500"), QStringLiteral("41"));
-    SelectAllAndType(form_->findChild<QLineEdit*>(field), text);
+    SelectAllAndType(form_->Field(field.toStdString()), text);
     ExpectWaitingForOblicz(edited.toStdString());
     const std::vector<SeenBox> boxes = PressOblicz();
     QCOMPARE(boxes.size(), 1U);
@@ -400,15 +401,15 @@ class CompanionWindowTest : public QObject {
     QVERIFY(!Button("WriteSgOriginal")->isEnabled());
     SelectAllAndType(Own("SgInput"), Shown("1.048"));
     QCOMPARE(Text("SgBalling"), Shown("12.0"));
-    auto* write = Companion().findChild<QPushButton*>(button);
+    auto* write = Button(button.toStdString());
     QVERIFY(write->isEnabled());
     BoxRecorder boxes;
     QTest::mouseClick(write, Qt::LeftButton);
     QVERIFY(boxes.Seen().empty());
-    QCOMPARE(form_->findChild<QLineEdit*>(field)->text(), Shown("12.0"));
+    QCOMPARE(form_->Field(field.toStdString())->text(), Shown("12.0"));
     // The change handler ran: the density shows the typed SG back, and the
     // original gravity is copied into the reserve's.
-    QCOMPARE(form_->findChild<QLineEdit*>(density)->text(), Shown("1.048"));
+    QCOMPARE(form_->Field(density.toStdString())->text(), Shown("1.048"));
     QCOMPARE(form_->Get<"OG_R">()->text(), field == "OG_BN" ? Shown("12.0") : QStringLiteral("0"));
     // Nothing else of the classic window changed.
     QCOMPARE(form_->Get<"nb_okno">()->text(), QStringLiteral("2"));
@@ -451,16 +452,15 @@ class CompanionWindowTest : public QObject {
     const QString sugar = Text("SugarSucrose");
     QVERIFY(!sugar.isEmpty());
     BoxRecorder boxes;
-    SelectAllAndType(Companion().findChild<QLineEdit*>(input), text);
-    QLabel* line = Line(qPrintable(message_control));
+    SelectAllAndType(Own(input.toStdString()), text);
+    ReservedLine* line = Line(qPrintable(message_control));
     QCOMPARE(line->text(), message);
     QVERIFY(line->isVisible());
     QCOMPARE(Text(qPrintable(blank)), QString());
     // Only that message; the rest keeps working, and no box opened.
     for (const companion::Control& entry : companion::kControls) {
       if (entry.kind == companion::Kind::kMessage && Q(entry.name) != message_control) {
-        QVERIFY2(!Companion().findChild<QLabel*>(Q(entry.name))->isVisible(),
-                 qPrintable(Q(entry.name)));
+        QVERIFY2(!Line(entry.name)->isVisible(), qPrintable(Q(entry.name)));
       }
     }
     QCOMPARE(Text("SugarSucrose"), sugar);
@@ -469,7 +469,7 @@ class CompanionWindowTest : public QObject {
     QCOMPARE(form_test::ResultTexts(*form_).join(u'|'), classic_before);
     // Put right, the message goes.
     const QString good = input == "SgInput" ? Shown("1.048") : Shown("1.04");
-    SelectAllAndType(Companion().findChild<QLineEdit*>(input), good);
+    SelectAllAndType(Own(input.toStdString()), good);
     QVERIFY(!line->isVisible());
   }
 
@@ -482,7 +482,7 @@ class CompanionWindowTest : public QObject {
     QStringList expected;
     for (const companion::Control& entry : companion::kControls) {
       if (companion::IsTabStop(entry)) expected << Q(entry.name);
-      QWidget* control = Companion().Control(entry.name);
+      QWidget* control = &Companion().Controls().At(companion::Table::IndexOf(entry.name));
       QVERIFY(control != nullptr);
       QCOMPARE(control->objectName(), Q(entry.name));
       if (entry.accessible_name.empty()) continue;
