@@ -131,25 +131,6 @@ class AdversarialInputTest : public QObject {
     return seen;
   }
 
-  void SelectAllAndType(QLineEdit* edit, const QString& keys) {
-    edit->setFocus();
-    edit->selectAll();
-    TypeKey(edit, keys);
-  }
-
-  // One key per character; those beyond Latin-1 come as the key's text alone,
-  // as an input method delivers them.
-  static void TypeKey(QLineEdit* edit, const QString& keys) {
-    for (const QChar key : keys) {
-      if (key.unicode() < 0x80) {
-        QTest::keyClick(edit, key.toLatin1());
-      } else {
-        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
-      }
-    }
-  }
-
   // Replaces the field's text by a paste, one change as for the user: the
   // way in for a tab (the key moves the focus) and for the long texts.
   static void PasteOver(QLineEdit* edit, const QString& text) {
@@ -167,9 +148,9 @@ class AdversarialInputTest : public QObject {
     form_ = form_test::ShowActiveForm();
     QVERIFY(form_->isActiveWindow());
     BoxRecorder boxes;
-    SelectAllAndType(form_->Get<"OG_BN">(), form_test::WorkedInput("OG_BN"));
-    SelectAllAndType(form_->Get<"FG_BN">(), form_test::WorkedInput("FG_BN"));
-    SelectAllAndType(form_->Get<"nb_okno">(), form_test::WorkedInput("nb_okno"));
+    form_test::SelectAllAndType(form_->Get<"OG_BN">(), form_test::WorkedInput("OG_BN"));
+    form_test::SelectAllAndType(form_->Get<"FG_BN">(), form_test::WorkedInput("FG_BN"));
+    form_test::SelectAllAndType(form_->Get<"nb_okno">(), form_test::WorkedInput("nb_okno"));
     QVERIFY(boxes.Seen().empty());
     QCOMPARE(form_->Get<"OG_R">()->text(), form_test::WorkedInput("OG_R"));
   }
@@ -296,7 +277,7 @@ class AdversarialInputTest : public QObject {
         for (const QChar key : text) {
           const auto reports_before = static_cast<qsizetype>(boxes.Seen().size());
           const QString density_then = density != nullptr ? density->text() : QString();
-          TypeKey(edit, QString(key));
+          form_test::TypeKeys(edit, QString(key));
           check_change(reports_before, density_then);
           if (QTest::currentTestFailed()) return;
         }
@@ -337,7 +318,7 @@ class AdversarialInputTest : public QObject {
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(form_->isEnabled());
     BoxRecorder boxes;
-    SelectAllAndType(edit, Shown(f.worked));
+    form_test::SelectAllAndType(edit, Shown(f.worked));
     QTest::mouseClick(form_->Get<"Button1">(), Qt::LeftButton);
     QCOMPARE(Described(boxes), QStringList{});
     QCOMPARE(Results(), ResultsWrittenUpTo(kAllResults));

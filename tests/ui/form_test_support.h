@@ -30,15 +30,28 @@ namespace speise::form_test {
 
 inline const QString kTitle = QStringLiteral("Speise");
 
+// One key per character through the field's own key handling; those beyond
+// ASCII come as the key's text alone, as an input method delivers them.
+inline void TypeKeys(QLineEdit* edit, const QString& keys) {
+  for (const QChar key : keys) {
+    if (key.unicode() < 0x80) {
+      QTest::keyClick(edit, key.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
+    }
+  }
+}
+
 // The user's typing over a field: its text selected, then the keys, or
-// Delete for an empty text, each through the field's own key handling.
+// Delete for an empty text.
 inline void SelectAllAndType(QLineEdit* edit, const QString& keys) {
   edit->setFocus();
   edit->selectAll();
   if (keys.isEmpty()) {
     QTest::keyClick(edit, Qt::Key_Delete);
   } else {
-    QTest::keyClicks(edit, keys);
+    TypeKeys(edit, keys);
   }
 }
 

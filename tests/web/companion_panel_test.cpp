@@ -15,6 +15,7 @@
 #include "core/number/decimal_separator.h"
 #include "core/number/extended.h"
 #include "tests/fixtures/faulty_reads.h"
+#include "tests/fixtures/worked_example.h"
 #include "web/module/handlers.h"
 
 namespace speise::web {
@@ -65,14 +66,8 @@ std::map<std::string, Shown> ReadLayout(const std::string& layout) {
 
 // The worked example in Polish: OG 12, FG 3, 2,5 v/v, 20 °C, 20 dm3, OG_R 12.
 void TypeWorkedExample(FieldStore& store) {
-  for (const auto& [name, text] :
-       std::vector<std::pair<std::string_view, std::string_view>>{{"OG_BN", "12"},
-                                                                  {"FG_BN", "3"},
-                                                                  {"nb_okno", "2,5"},
-                                                                  {"tp_okno", "20"},
-                                                                  {"vp_okno", "20"},
-                                                                  {"OG_R", "12"}}) {
-    store.SetText(Field(name), text);
+  for (const auto& [name, text] : worked_example::kInputs) {
+    store.SetText(Field(name), worked_example::WithSeparator(text, ','));
   }
 }
 
