@@ -74,8 +74,9 @@ struct Table {
     return kNotFound;
   }
 
-  // The place of a control named in code: a misspelt name does not compile.
-  static consteval std::size_t Index(std::string_view name) {
+  // The place of a control named in code: a misspelt name does not compile,
+  // since every use is a constant expression (kIndex, or a consteval caller).
+  static constexpr std::size_t Index(std::string_view name) {
     const std::size_t index = IndexOf(name);
     if (index == kNotFound) throw "no control of that name in its window's table";
     return index;
