@@ -69,7 +69,7 @@ ReadResult ReadBeerJson(const QByteArray& bytes) {
   if (!root.isObject()) return {{}, std::string(kUnknownFormat)};
   const QJsonValue recipes = root.toObject().value(QLatin1StringView("recipes"));
   ReadResult result;
-  for (const QJsonValue& recipe : recipes.toArray()) {
+  for (const auto& recipe : recipes.toArray()) {
     if (recipe.isObject()) result.recipes.push_back(ReadRecipe(recipe.toObject()));
   }
   if (result.recipes.empty()) return {{}, std::string(kNoRecipes)};
