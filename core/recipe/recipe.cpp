@@ -153,8 +153,10 @@ Fill MapRecipe(const Recipe& recipe, NumberFormat format) {
   }
   // The companion's SG reading shows the final gravity in both units, when
   // the file gives it in SG and it went into FG_BN.
-  const bool final_taken = std::ranges::any_of(
-      fill.classic, [](const FieldText& field) { return field.control == controls::FG_BN; });
+  // Iterator algorithms: the WebAssembly build's library has no std::ranges ones.
+  const bool final_taken =
+      std::any_of(fill.classic.begin(), fill.classic.end(),
+                  [](const FieldText& field) { return field.control == controls::FG_BN; });
   if (final_taken && GravityScaleOf(recipe.final_gravity->unit) == GravityScale::kSpecificGravity) {
     fill.companion_gravity_sg =
         ShowNumber(ReadNumber(recipe.final_gravity->number, '.'), separator);

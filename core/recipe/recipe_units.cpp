@@ -12,7 +12,8 @@ namespace speise::recipe {
 namespace {
 
 bool SameUnit(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
+  // Iterator algorithms: the WebAssembly build's library has no std::ranges ones.
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) ==
            std::tolower(static_cast<unsigned char>(y));
   });
