@@ -35,9 +35,8 @@ std::string FillFromRecipe(TForm1& form, const Recipe& recipe, std::size_t index
   for (const FieldText& field : fill.classic) fields.WriteField(field.control, field.text);
   if (fill.style) form.Get<"ComboBox1">()->setCurrentIndex(static_cast<int>(*fill.style));
   if (CompanionWindow* companion = form.Companion(); companion && fill.companion_gravity_sg) {
-    if (auto* reading = qobject_cast<QLineEdit*>(companion->Control("SgInput"))) {
-      reading->setText(QString::fromStdString(*fill.companion_gravity_sg));
-    }
+    companion->Controls().Get<"SgInput">()->setText(
+        QString::fromStdString(*fill.companion_gravity_sg));
   }
   return FillMessage(ListedName(recipe, index), fill);
 }

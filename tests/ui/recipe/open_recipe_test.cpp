@@ -217,9 +217,7 @@ class OpenRecipeTest : public QObject {
   void anOpenCompanionGetsTheFinalGravity() {
     form_->OpenCompanion();
     QCOMPARE(Open("two_recipes.xml", 0).size(), std::size_t{0});
-    auto* reading = qobject_cast<QLineEdit*>(form_->Companion()->Control("SgInput"));
-    QVERIFY(reading != nullptr);
-    QCOMPARE(reading->text(), Shown("1.012"));
+    QCOMPARE(form_->Companion()->Controls().Get<"SgInput">()->text(), Shown("1.012"));
   }
 };
 
