@@ -28,6 +28,7 @@
 #include "core/classic/window_behaviour.h"
 #include "core/companion/companion_table.h"
 #include "core/number/errors.h"
+#include "core/recipe/recipe_texts.h"
 #include "ui/appearance.h"
 #include "ui/companion_window.h"
 #include "ui/event_connection.h"
@@ -35,6 +36,7 @@
 #include "ui/label_fit.h"
 #include "ui/locale_separator.h"
 #include "ui/message_boxes.h"
+#include "ui/recipe/open_recipe.h"
 #include "ui/spin_button.h"
 #include "ui/window_placement.h"
 
@@ -235,10 +237,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::ContextMenu) return QScrollArea::eventFilter(watched, event);
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (field == nullptr) return QScrollArea::eventFilter(watched, event);
-  // Qt's standard menu, untouched, then the companion below a separator.
+  // Qt's standard menu, untouched, then a recipe and the companion below a separator.
   QMenu* menu = field->createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addSeparator();
+  QAction* recipe = menu->addAction(FromUtf8(recipe::kOpenCommand));
+  recipe->setObjectName(QStringLiteral("OpenRecipe"));
+  connect(recipe, &QAction::triggered, this, [this] { recipe::OpenRecipe(*this); });
   QAction* open = menu->addAction(FromUtf8(companion::kForm.caption) + u'\t' +
                                   QKeySequence(kCompanionKey).toString(QKeySequence::NativeText));
   open->setObjectName(QStringLiteral("OpenCompanion"));

@@ -23,6 +23,7 @@
 #include "core/companion/companion_table.h"
 #include "core/companion/companion_view.h"
 #include "core/number/decimal_separator.h"
+#include "core/recipe/recipe_texts.h"
 #include "tests/fixtures/faulty_reads.h"
 #include "tests/ui/box_recorder.h"
 #include "tests/ui/form_test_support.h"
@@ -146,11 +147,12 @@ class CompanionWindowTest : public QObject {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
     const QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), standard.size() + 2);
+    QCOMPARE(actions.size(), standard.size() + 3);
     QStringList first;
     for (qsizetype i = 0; i < standard.size(); ++i) first << actions[i]->text();
     QCOMPARE(first, standard);
     QVERIFY(actions[standard.size()]->isSeparator());
+    QCOMPARE(actions[standard.size() + 1]->text(), Q(recipe::kOpenCommand));
     QAction* open = actions.back();
     QCOMPARE(open->text(), Q(companion::kForm.caption) + QStringLiteral("\tF2"));
     QCOMPARE(form_->Companion(), nullptr);
