@@ -43,7 +43,8 @@ speise_apt_get() {
 
 # What each kind of work needs; every script installs only its own lists.
 speise_build_packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
-speise_desktop_packages=(qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n)
+speise_desktop_packages=(qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  libqt6sql6-sqlite)
 # The window's face: the classic font, and the scalable stand-ins.
 speise_font_packages=(fonts-wine fonts-liberation fonts-dejavu-core)
 # Real displays for the window's tests and screenshots: X, Wayland, AT-SPI.
