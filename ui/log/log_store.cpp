@@ -130,7 +130,11 @@ bool Run(QSqlDatabase& db, const QString& sql, QSqlError& error) {
 }  // namespace
 
 bool LogStore::Open(const Options& options) {
-  if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return Fail(Unavailable(kReasonReadOnly));
+  const QFileInfo file(path_);
+  if (!QDir().mkpath(file.absolutePath())) return Fail(Unavailable(kReasonReadOnly));
+  // SQLite opens a file it may not write for reading without a word; the
+  // first save would fail, so say so now.
+  if (file.exists() && !file.isWritable()) return Fail(Unavailable(kReasonReadOnly));
   QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection_);
   if (!db.isValid()) return Fail(Unavailable(kReasonCorrupt));
   db.setDatabaseName(path_);
@@ -143,6 +147,14 @@ bool LogStore::Open(const Options& options) {
   const int found = version.value(0).toInt();
   version.finish();
   if (found > kSchemaVersion) return Fail(Unavailable(kReasonNewer));
+  // A damaged file may still open; reading its whole table finds out before
+  // anything is written to it.
+  if (found > 0) {
+    QSqlQuery count(db);
+    if (!count.exec("SELECT count(*) FROM entries") || !count.next()) {
+      return Fail(count.lastError());
+    }
+  }
 
   // Written ahead, and each commit on the disk before it returns, so that
   // neither a killed process nor a lost power takes a saved entry with it.
@@ -156,9 +168,14 @@ bool LogStore::Open(const Options& options) {
     return Fail(error);
   }
 
-  // Every step from the file's version up, each in a transaction of its own
-  // with the new version number, so that a step is done whole or not at all.
-  // The write lock it takes is also the check that the file can be written.
+  // A file up to date is not written; taking the write lock is the check
+  // that it can be.
+  if (found == kSchemaVersion) {
+    if (!Run(db, "BEGIN IMMEDIATE", error) || !Run(db, "ROLLBACK", error)) return Fail(error);
+    return true;
+  }
+  // Every step from the file's version up, in one transaction with the new
+  // version number, so that the steps are done whole or not at all.
   const int start = found;
   const bool migrated = InTransaction(db, error, [&](QSqlError& step_error) {
     for (int step = start; step < kSchemaVersion; ++step) {
@@ -168,11 +185,7 @@ bool LogStore::Open(const Options& options) {
     }
     return Run(db, QString("PRAGMA user_version=%1").arg(kSchemaVersion), step_error);
   });
-  if (!migrated) return Fail(error);
-  // A damaged file may still open; reading its table finds out.
-  QSqlQuery count(db);
-  if (!count.exec("SELECT count(*) FROM entries") || !count.next()) return Fail(count.lastError());
-  return true;
+  return migrated || Fail(error);
 }
 
 namespace {
