@@ -35,6 +35,11 @@ inline constexpr std::string_view kImported =
     "Dodano wpisy: {added}. Zaktualizowano: {updated}. Pominięto (już są w dzienniku): "
     "{skipped}.";
 
+// Export: a file that could not be written (a full disk, a folder without
+// the right to write); the log itself is untouched.
+inline constexpr std::string_view kExportFailed =
+    "Nie udało się zapisać pliku „{file}”. Dziennik pozostał bez zmian.";
+
 // Storage that cannot be used: the calculator goes on without the log.
 inline constexpr std::string_view kUnavailable =
     "Dziennik jest niedostępny: {reason}. Kalkulator działa dalej bez niego.";
