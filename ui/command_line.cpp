@@ -40,7 +40,7 @@ bool TakesValue(std::string_view name) {
 }
 
 constexpr std::string_view kHelpText =
-    "Usage: speise [--companion] [Qt options]\n"
+    "Usage: speise [--companion] [--log] [Qt options]\n"
     "Priming reserve calculator for home brewers, in two windows.\n"
     "\n"
     "The calculator works out how much reserve (wort kept back, or a sugar\n"
@@ -54,14 +54,17 @@ constexpr std::string_view kHelpText =
     "was worked out. F2 moves between the two windows.\n"
     "\n"
     "  --companion  open the companion window beside the calculator at start\n"
+    "  --log        open the bottling log, \"Dziennik rozlewu\", at start\n"
     "  --help       print this help and exit\n"
     "  --version    print the version and exit\n"
     "\n"
     "Qt's options such as -display, -platform and -style are passed on to Qt; other\n"
     "arguments are ignored.\n"
     "\n"
-    "The program keeps nothing: it writes no file, no settings and no history, and\n"
-    "what is typed into its windows is gone when it ends.\n"
+    "The program keeps one thing: the bottling log. Every \"Oblicz\" that ends\n"
+    "cleanly is an entry in log.sqlite in the user's data directory\n"
+    "(~/.local/share/speise/ by default); the newest 100 unnamed entries are kept,\n"
+    "named ones until deleted. The calculator's fields start as before.\n"
     "\n"
     "Exit status: 0 when the calculator is closed, 1 when no display can be opened.\n"
     "See speise(1) for both windows, the decimal separator and the scale factor.\n";
@@ -82,6 +85,15 @@ bool WantsCompanion(std::span<const char* const> arguments) {
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "--companion") return true;
+    if (TakesValue(QtOptionName(argument))) ++i;
+  }
+  return false;
+}
+
+bool WantsLog(std::span<const char* const> arguments) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--log") return true;
     if (TakesValue(QtOptionName(argument))) ++i;
   }
   return false;

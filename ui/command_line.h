@@ -22,6 +22,8 @@ enum class CommandLineRequest { kStart, kHelp, kVersion };
 // Whether "--companion" asks for the companion window beside the classic one
 // at start; as with the others, a value given to one of Qt's options is not it.
 [[nodiscard]] bool WantsCompanion(std::span<const char* const> arguments);
+// Whether "--log" asks for the bottling log's window at start.
+[[nodiscard]] bool WantsLog(std::span<const char* const> arguments);
 
 [[nodiscard]] std::string_view HelpText();
 [[nodiscard]] std::string VersionText();

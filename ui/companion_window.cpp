@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/companion_window.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -23,6 +24,7 @@
 
 #include "core/classic/window_table.h"
 #include "core/companion/companion_run.h"
+#include "core/log/log_texts.h"
 #include "ui/appearance.h"
 #include "ui/event_connection.h"
 #include "ui/form1.h"
@@ -240,6 +242,12 @@ CompanionWindow::CompanionWindow(TForm1& classic) : classic_(classic) {
     classic_.raise();
     classic_.activateWindow();
   });
+  // The bottling log from the window's own context menu, so no widget moves.
+  auto* log = new QAction(FromUtf8(log::kWindowTitle), content_);
+  log->setObjectName(QStringLiteral("OpenLog"));
+  connect(log, &QAction::triggered, &classic_, &TForm1::LogRequested);
+  content_->addAction(log);
+  content_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 // In table order: a group exists before its children, and each control goes

@@ -27,6 +27,7 @@
 #include "core/classic/style_list.h"
 #include "core/classic/window_behaviour.h"
 #include "core/companion/companion_table.h"
+#include "core/log/log_texts.h"
 #include "core/number/errors.h"
 #include "core/recipe/recipe_texts.h"
 #include "ui/appearance.h"
@@ -248,6 +249,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                                   QKeySequence(kCompanionKey).toString(QKeySequence::NativeText));
   open->setObjectName(QStringLiteral("OpenCompanion"));
   connect(open, &QAction::triggered, this, [this] { OpenCompanion(); });
+  QAction* log = menu->addAction(FromUtf8(log::kWindowTitle));
+  log->setObjectName(QStringLiteral("OpenLog"));
+  connect(log, &QAction::triggered, this, &TForm1::LogRequested);
   menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
   return true;
 }

@@ -93,6 +93,8 @@ class TForm1 : public QScrollArea {
  signals:
   // After every run of "Oblicz": clean when it showed no notice and no error.
   void CalculationEnded(bool clean);
+  // The brewer asked for the bottling log (context menu, companion).
+  void LogRequested();
 
  protected:
   bool event(QEvent* event) override;

@@ -12,6 +12,7 @@
 #include "ui/appearance.h"
 #include "ui/application_title.h"
 #include "ui/command_line.h"
+#include "ui/log/log_keeper.h"
 #include "ui/display_failure.h"
 #include "ui/form1.h"
 #include "ui/locale_separator.h"
@@ -35,6 +36,7 @@ int Run(int argc, char* argv[]) {
   CatchMissingDisplay(argc, argv);
   const char* const* arguments = argv;
   const bool companion = WantsCompanion({arguments, static_cast<std::size_t>(argc)});
+  const bool log_at_start = WantsLog({arguments, static_cast<std::size_t>(argc)});
   // The desktop entry's id: Wayland's app_id and X11's desktop file hint.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.speise"));
   // The layout's pixels are logical pixels: on a scaled desktop the window keeps its size on the
@@ -58,6 +60,10 @@ int Run(int argc, char* argv[]) {
   Form1.show();
   // Beside the calculator, which keeps the focus: the brewer types there first.
   if (companion) Form1.OpenCompanion(false);
+  // The bottling log: an entry after each clean "Oblicz", its window on request.
+  log::LogKeeper log_keeper(Form1);
+  QObject::connect(&Form1, &TForm1::LogRequested, &log_keeper, [&] { log_keeper.Open(); });
+  if (log_at_start) log_keeper.Open();
   return QApplication::exec();
 }
 

@@ -47,11 +47,12 @@ expect() {
 }
 
 run -- --help
-expect "--help" 0 "Usage: speise [--companion] [Qt options]" ""
+expect "--help" 0 "Usage: speise [--companion] [--log] [Qt options]" ""
 grep -q -- '--version' "$out" || fail "--help does not mention --version"
 grep -q -- '--companion' "$out" || fail "--help does not mention --companion"
 grep -q '"Dodatkowe obliczenia"' "$out" || fail "--help does not name the companion window"
-grep -q 'keeps nothing' "$out" || fail "--help does not say what the program keeps"
+grep -q -- '--log' "$out" || fail "--help does not mention --log"
+grep -q 'log.sqlite' "$out" || fail "--help does not say what the program keeps"
 
 run -- --version
 expect "--version" 0 "speise $version" ""

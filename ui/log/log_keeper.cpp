@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/log/log_keeper.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRandomGenerator>
+
+#include "core/classic/style_list.h"
+#include "core/companion/companion_table.h"
+#include "core/log/log_rules.h"
+#include "core/log/log_texts.h"
+#include "core/number/decimal_separator.h"
+#include "ui/companion_window.h"
+#include "ui/form1.h"
+#include "ui/log/log_window.h"
+
+namespace speise::log {
+
+namespace {
+
+// 128 bits from the system's random source, as 32 lowercase hex digits.
+std::string NewId() {
+  std::array<quint32, 4> bits{};
+  QRandomGenerator::system()->fillRange(bits.data(), bits.size());
+  QString id;
+  for (quint32 part : bits) id += QString("%1").arg(part, 8, 16, QChar('0'));
+  return id.toStdString();
+}
+
+// The companion's figures kept with an entry: its outputs outside the
+// gravity conversions, which belong to no bottling.
+bool KeptFigure(const companion::Control& control) {
+  return control.kind == companion::Kind::kOutput && control.parent != "GravityGroup";
+}
+
+}  // namespace
+
+LogKeeper::LogKeeper(TForm1& form, const QString& path) : form_(form), store_(path) {
+  connect(&form_, &TForm1::CalculationEnded, this, &LogKeeper::CalculationEnded);
+}
+
+LogKeeper::~LogKeeper() = default;
+
+LogWindow& LogKeeper::Open() {
+  if (!window_) {
+    window_ = std::make_unique<LogWindow>(store_, [this](const Entry& entry) { Load(entry); });
+  } else {
+    window_->Reload();
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  return *window_;
+}
+
+Entry LogKeeper::CurrentEntry() const {
+  Entry entry;
+  entry.id = NewId();
+  entry.saved = entry.changed =
+      QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH:mm:ssZ").toStdString();
+  entry.separator = DecimalSeparator();
+  const int style = form_.Get<"ComboBox1">()->currentIndex();
+  if (style >= 0) entry.style = StyleAt(static_cast<std::size_t>(style)).name;
+  for (std::size_t i = 0; i < kClassicFields.size(); ++i) {
+    entry.classic[i] = form_.Field(kClassicFields[i])->text().toStdString();
+  }
+  CompanionWindow* companion = form_.Companion();
+  for (std::size_t i = 0; i < kCompanionInputs.size(); ++i) {
+    if (companion != nullptr) {
+      entry.companion_inputs[i] =
+          static_cast<QLineEdit*>(companion->Control(kCompanionInputs[i]))->text().toStdString();
+    } else {
+      // Not opened yet: its start texts, "." standing for the separator.
+      std::string start(companion::kControls[companion::IndexOf(kCompanionInputs[i])].text);
+      for (char& c : start) {
+        if (c == '.') c = entry.separator;
+      }
+      entry.companion_inputs[i] = start;
+    }
+  }
+  if (companion != nullptr) {
+    companion->Recompute();
+    for (const companion::Control& control : companion::kControls) {
+      if (!KeptFigure(control)) continue;
+      const QString text = static_cast<QLineEdit*>(companion->Control(control.name))->text();
+      if (!text.isEmpty()) entry.companion_figures.emplace_back(control.name, text.toStdString());
+    }
+  }
+  return entry;
+}
+
+void LogKeeper::CalculationEnded(bool clean) {
+  if (!clean) return;
+  if (store_.Save(CurrentEntry())) {
+    if (window_ && window_->isVisible()) window_->Reload();
+    return;
+  }
+  // Once a run: the calculator goes on, and what it shows stays.
+  if (told_) return;
+  told_ = true;
+  auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kWindowTitle.data(), kWindowTitle.size()),
+                              store_.Problem(), QMessageBox::Ok, &form_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+void LogKeeper::Load(const Entry& entry) {
+  const char separator = DecimalSeparator();
+  // As typing writes them: each field's change handler runs.
+  form_.Report(form_.RunHandler([&](FieldAccess& fields) {
+    for (const auto& [field, text] : ClassicInputs(entry, separator)) fields.WriteField(field, text);
+  }));
+  auto* styles = form_.Get<"ComboBox1">();
+  int chosen = -1;
+  for (std::size_t i = 0; i < kStyleCount && !entry.style.empty(); ++i) {
+    if (StyleAt(i).name == entry.style) chosen = static_cast<int>(i);
+  }
+  styles->setCurrentIndex(chosen);
+  CompanionWindow& companion = form_.OpenCompanion(false);
+  for (const auto& [input, text] : CompanionInputs(entry, separator)) {
+    static_cast<QLineEdit*>(companion.Control(input))->setText(QString::fromStdString(text));
+  }
+  form_.raise();
+  form_.activateWindow();
+}
+
+}  // namespace speise::log

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/log/log_window.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "core/log/log_rules.h"
+#include "core/log/log_texts.h"
+#include "core/number/decimal_separator.h"
+#include "ui/log/log_exchange.h"
+#include "ui/log/log_store.h"
+
+namespace speise::log {
+
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString NameShown(const Entry& entry) {
+  return entry.name.empty() ? Q(kUnnamed) : QString::fromStdString(entry.name);
+}
+
+std::string NowUtc() {
+  return QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH:mm:ssZ").toStdString();
+}
+
+}  // namespace
+
+LogWindow::LogWindow(LogStore& store, std::function<void(const Entry&)> load)
+    : store_(store), load_(std::move(load)) {
+  setObjectName(Q(window::kFormName));
+  setWindowTitle(Q(kWindowTitle));
+  BuildControls();
+  Reload();
+}
+
+void LogWindow::BuildControls() {
+  auto* grid = new QGridLayout(this);
+  for (std::size_t i = 0; i < window::kControls.size(); ++i) {
+    const window::Control& entry = window::kControls[i];
+    QWidget* control = nullptr;
+    switch (entry.kind) {
+      case window::Kind::kLabel:
+        control = new QLabel(Q(entry.text), this);
+        break;
+      case window::Kind::kSearch: {
+        auto* search = new QLineEdit(this);
+        search->setClearButtonEnabled(true);
+        connect(search, &QLineEdit::textChanged, this, [this] { Filter(); });
+        control = search;
+        break;
+      }
+      case window::Kind::kList: {
+        auto* list = new QTreeWidget(this);
+        QStringList headings;
+        for (std::string_view heading : window::kColumns) headings << Q(heading);
+        list->setHeaderLabels(headings);
+        list->setRootIsDecorated(false);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        connect(list, &QTreeWidget::itemActivated, this, [this] { LoadSelected(); });
+        control = list;
+        break;
+      }
+      case window::Kind::kButton:
+        control = new QPushButton(Q(entry.text), this);
+        break;
+      case window::Kind::kStatus: {
+        auto* status = new QLabel(this);
+        status->setWordWrap(true);
+        status->hide();
+        control = status;
+        break;
+      }
+    }
+    control->setObjectName(Q(entry.name));
+    control->setAccessibleName(Q(entry.accessible_name));
+    grid->addWidget(control, entry.cell.row, entry.cell.column, entry.cell.row_span,
+                    entry.cell.column_span);
+    controls_.at(i) = control;
+  }
+  for (std::size_t i = 0; i < window::kControls.size(); ++i) {
+    const window::Control& entry = window::kControls[i];
+    if (entry.kind == window::Kind::kLabel) {
+      static_cast<QLabel*>(controls_.at(i))->setBuddy(Control(entry.related));
+    }
+  }
+  const auto on_click = [this](std::string_view button, void (LogWindow::*action)()) {
+    connect(static_cast<QPushButton*>(Control(button)), &QPushButton::clicked, this, action);
+  };
+  on_click("Load", &LogWindow::LoadSelected);
+  on_click("Rename", &LogWindow::AskName);
+  on_click("Delete", &LogWindow::DeleteSelected);
+  on_click("Undo", &LogWindow::UndoDelete);
+  on_click("ExportJson", &LogWindow::ExportJsonFile);
+  on_click("ImportJson", &LogWindow::ImportJsonFile);
+  on_click("ExportCsv", &LogWindow::ExportCsvFile);
+  on_click("Close", &QWidget::hide);
+  Control("Undo")->hide();
+  resize(760, 420);
+}
+
+QWidget* LogWindow::Control(std::string_view name) const {
+  const std::size_t index = window::IndexOf(name);
+  return index < controls_.size() ? controls_.at(index) : nullptr;
+}
+
+QTreeWidget* LogWindow::List() const { return static_cast<QTreeWidget*>(Control("Entries")); }
+
+void LogWindow::Reload() {
+  entries_ = store_.Entries();
+  QTreeWidget* list = List();
+  list->clear();
+  const char separator = DecimalSeparator();
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(entries_.size()));
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& entry = entries_[i];
+    QStringList texts{LocalTime(entry.saved), NameShown(entry), QString::fromStdString(entry.style)};
+    for (std::string_view field : window::kColumnFields) {
+      texts << QString::fromStdString(WithSeparator(ClassicText(entry, field), entry.separator,
+                                                    separator));
+    }
+    auto* item = new QTreeWidgetItem(texts);
+    item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
+    items << item;
+  }
+  list->addTopLevelItems(items);
+  if (!items.isEmpty()) list->setCurrentItem(items.front());
+  if (!store_.IsAvailable()) ShowStatus(store_.Problem());
+  Filter();
+}
+
+void LogWindow::Filter() {
+  const std::string query = static_cast<QLineEdit*>(Control("Search"))->text().toStdString();
+  QTreeWidget* list = List();
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = list->topLevelItem(i);
+    const auto index = item->data(0, Qt::UserRole).toULongLong();
+    item->setHidden(!NameMatches(entries_.at(index).name, query));
+  }
+}
+
+std::optional<std::size_t> LogWindow::Selected() const {
+  const QTreeWidgetItem* item = List()->currentItem();
+  if (item == nullptr || item->isHidden()) return std::nullopt;
+  return static_cast<std::size_t>(item->data(0, Qt::UserRole).toULongLong());
+}
+
+void LogWindow::LoadSelected() {
+  if (const auto index = Selected()) load_(entries_.at(*index));
+}
+
+void LogWindow::AskName() {
+  const auto index = Selected();
+  if (!index) return;
+  bool ok = false;
+  const QString name = QInputDialog::getText(this, Q(window::kControls[window::IndexOf("Rename")].text),
+                                             Q(kCsvName) + u':', QLineEdit::Normal,
+                                             QString::fromStdString(entries_.at(*index).name), &ok);
+  if (ok) RenameSelected(name);
+}
+
+void LogWindow::RenameSelected(const QString& name) {
+  const auto index = Selected();
+  if (!index) return;
+  const std::string id = entries_.at(*index).id;
+  if (!store_.Rename(id, name.trimmed().toStdString(), NowUtc())) {
+    ShowStatus(store_.Problem());
+    return;
+  }
+  Reload();
+  for (int i = 0; i < List()->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = List()->topLevelItem(i);
+    if (entries_.at(item->data(0, Qt::UserRole).toULongLong()).id == id) List()->setCurrentItem(item);
+  }
+}
+
+void LogWindow::DeleteSelected() {
+  const auto index = Selected();
+  if (!index) return;
+  const Entry entry = entries_.at(*index);
+  if (!store_.Remove(entry.id)) {
+    ShowStatus(store_.Problem());
+    return;
+  }
+  deleted_ = entry;
+  Reload();
+  ShowStatus(QString::fromStdString(Fill(kDeleted, {{"name", NameShown(entry).toStdString()}})),
+             true);
+}
+
+void LogWindow::UndoDelete() {
+  if (!deleted_) return;
+  if (!store_.Restore(*deleted_)) {
+    ShowStatus(store_.Problem());
+    return;
+  }
+  deleted_.reset();
+  Reload();
+  ShowStatus({});
+}
+
+void LogWindow::ShowStatus(const QString& text, bool undo) {
+  auto* status = static_cast<QLabel*>(Control("Status"));
+  status->setText(text);
+  status->setVisible(!text.isEmpty());
+  Control("Undo")->setVisible(undo && deleted_.has_value());
+}
+
+void LogWindow::ExportJsonFile() {
+  const QString path = QFileDialog::getSaveFileName(this, Q(window::kControls[window::IndexOf("ExportJson")].text),
+                                                    "dziennik.json", "JSON (*.json)");
+  if (!path.isEmpty()) ShowStatus(ExportJson(entries_, path));
+}
+
+void LogWindow::ImportJsonFile() {
+  const QString path = QFileDialog::getOpenFileName(this, Q(window::kControls[window::IndexOf("ImportJson")].text),
+                                                    {}, "JSON (*.json)");
+  if (path.isEmpty()) return;
+  const QString message = ImportFile(store_, path);
+  Reload();
+  ShowStatus(message);
+}
+
+void LogWindow::ExportCsvFile() {
+  const QString path = QFileDialog::getSaveFileName(this, Q(window::kControls[window::IndexOf("ExportCsv")].text),
+                                                    "dziennik.csv", "CSV (*.csv)");
+  if (!path.isEmpty()) ShowStatus(ExportCsv(entries_, path, DecimalSeparator()));
+}
+
+}  // namespace speise::log
