@@ -12,10 +12,10 @@
 #include "ui/appearance.h"
 #include "ui/application_title.h"
 #include "ui/command_line.h"
-#include "ui/log/log_keeper.h"
 #include "ui/display_failure.h"
 #include "ui/form1.h"
 #include "ui/locale_separator.h"
+#include "ui/log/log_keeper.h"
 #include "ui/qt_translations.h"
 
 namespace icon {

@@ -46,8 +46,8 @@ constexpr Control Label(std::string_view name, std::string_view text, Cell cell,
                         std::string_view related) {
   return {name, Kind::kLabel, text, {}, cell, related};
 }
-constexpr Control Button(std::string_view name, std::string_view text,
-                         std::string_view accessible, Cell cell) {
+constexpr Control Button(std::string_view name, std::string_view text, std::string_view accessible,
+                         Cell cell) {
   return {name, Kind::kButton, text, accessible, cell, {}};
 }
 }  // namespace detail
@@ -64,8 +64,7 @@ inline constexpr std::array<Control, 12> kControls = [] {
       Button("Delete", "Usuń", "Usuń wybrany wpis", At(2, 2)),
       Button("ExportJson", "Eksport JSON…", "Eksportuj dziennik do pliku JSON", At(3, 0)),
       Button("ImportJson", "Import JSON…", "Importuj dziennik z pliku JSON", At(3, 1)),
-      Button("ExportCsv", "Eksport CSV…", "Eksportuj dziennik do pliku CSV dla arkusza",
-             At(3, 2)),
+      Button("ExportCsv", "Eksport CSV…", "Eksportuj dziennik do pliku CSV dla arkusza", At(3, 2)),
       {"Status", Kind::kStatus, {}, "Stan dziennika", At(4, 0, 3), {}},
       Button("Undo", kUndo, "Cofnij usunięcie wpisu", At(4, 3)),
       Button("Close", "Zamknij", "Zamknij dziennik", At(3, 3)),

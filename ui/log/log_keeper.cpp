@@ -100,7 +100,8 @@ void LogKeeper::CalculationEnded(bool clean) {
   // Once a run: the calculator goes on, and what it shows stays.
   if (told_) return;
   told_ = true;
-  auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kWindowTitle.data(), kWindowTitle.size()),
+  auto* box = new QMessageBox(QMessageBox::Warning,
+                              QString::fromUtf8(kWindowTitle.data(), kWindowTitle.size()),
                               store_.Problem(), QMessageBox::Ok, &form_);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
@@ -111,7 +112,8 @@ void LogKeeper::Load(const Entry& entry) {
   const char separator = DecimalSeparator();
   // As typing writes them: each field's change handler runs.
   form_.Report(form_.RunHandler([&](FieldAccess& fields) {
-    for (const auto& [field, text] : ClassicInputs(entry, separator)) fields.WriteField(field, text);
+    for (const auto& [field, text] : ClassicInputs(entry, separator))
+      fields.WriteField(field, text);
   }));
   auto* styles = form_.Get<"ComboBox1">();
   int chosen = -1;

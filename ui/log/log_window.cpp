@@ -125,10 +125,11 @@ void LogWindow::Reload() {
   items.reserve(static_cast<qsizetype>(entries_.size()));
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& entry = entries_[i];
-    QStringList texts{LocalTime(entry.saved), NameShown(entry), QString::fromStdString(entry.style)};
+    QStringList texts{LocalTime(entry.saved), NameShown(entry),
+                      QString::fromStdString(entry.style)};
     for (std::string_view field : window::kColumnFields) {
-      texts << QString::fromStdString(WithSeparator(ClassicText(entry, field), entry.separator,
-                                                    separator));
+      texts << QString::fromStdString(
+          WithSeparator(ClassicText(entry, field), entry.separator, separator));
     }
     auto* item = new QTreeWidgetItem(texts);
     item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
@@ -164,9 +165,9 @@ void LogWindow::AskName() {
   const auto index = Selected();
   if (!index) return;
   bool ok = false;
-  const QString name = QInputDialog::getText(this, Q(window::kControls[window::IndexOf("Rename")].text),
-                                             Q(kCsvName) + u':', QLineEdit::Normal,
-                                             QString::fromStdString(entries_.at(*index).name), &ok);
+  const QString name = QInputDialog::getText(
+      this, Q(window::kControls[window::IndexOf("Rename")].text), Q(kCsvName) + u':',
+      QLineEdit::Normal, QString::fromStdString(entries_.at(*index).name), &ok);
   if (ok) RenameSelected(name);
 }
 
@@ -181,7 +182,8 @@ void LogWindow::RenameSelected(const QString& name) {
   Reload();
   for (int i = 0; i < List()->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = List()->topLevelItem(i);
-    if (entries_.at(item->data(0, Qt::UserRole).toULongLong()).id == id) List()->setCurrentItem(item);
+    if (entries_.at(item->data(0, Qt::UserRole).toULongLong()).id == id)
+      List()->setCurrentItem(item);
   }
 }
 
@@ -218,14 +220,15 @@ void LogWindow::ShowStatus(const QString& text, bool undo) {
 }
 
 void LogWindow::ExportJsonFile() {
-  const QString path = QFileDialog::getSaveFileName(this, Q(window::kControls[window::IndexOf("ExportJson")].text),
-                                                    "dziennik.json", "JSON (*.json)");
+  const QString path =
+      QFileDialog::getSaveFileName(this, Q(window::kControls[window::IndexOf("ExportJson")].text),
+                                   "dziennik.json", "JSON (*.json)");
   if (!path.isEmpty()) ShowStatus(ExportJson(entries_, path));
 }
 
 void LogWindow::ImportJsonFile() {
-  const QString path = QFileDialog::getOpenFileName(this, Q(window::kControls[window::IndexOf("ImportJson")].text),
-                                                    {}, "JSON (*.json)");
+  const QString path = QFileDialog::getOpenFileName(
+      this, Q(window::kControls[window::IndexOf("ImportJson")].text), {}, "JSON (*.json)");
   if (path.isEmpty()) return;
   const QString message = ImportFile(store_, path);
   Reload();
@@ -233,8 +236,8 @@ void LogWindow::ImportJsonFile() {
 }
 
 void LogWindow::ExportCsvFile() {
-  const QString path = QFileDialog::getSaveFileName(this, Q(window::kControls[window::IndexOf("ExportCsv")].text),
-                                                    "dziennik.csv", "CSV (*.csv)");
+  const QString path = QFileDialog::getSaveFileName(
+      this, Q(window::kControls[window::IndexOf("ExportCsv")].text), "dziennik.csv", "CSV (*.csv)");
   if (!path.isEmpty()) ShowStatus(ExportCsv(entries_, path, DecimalSeparator()));
 }
 
