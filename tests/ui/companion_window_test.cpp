@@ -16,12 +16,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 #include <string_view>
 
 #include "core/companion/companion_table.h"
 #include "core/companion/companion_view.h"
+#include "core/log/log_texts.h"
 #include "core/number/decimal_separator.h"
 #include "core/recipe/recipe_texts.h"
 #include "tests/fixtures/faulty_reads.h"
@@ -124,14 +126,14 @@ class CompanionWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(companion));
   }
 
-  void contextMenuEndsWithTheCompanion_data() {
+  void contextMenuEndsWithTheCompanionAndTheLog_data() {
     QTest::addColumn<QString>("field");
     QTest::newRow("an input") << QStringLiteral("OG_BN");
     QTest::newRow("a read-only result") << QStringLiteral("ZC");
     QTest::newRow("the volume at hand") << QStringLiteral("vrdd_okno");
   }
 
-  void contextMenuEndsWithTheCompanion() {
+  void contextMenuEndsWithTheCompanionAndTheLog() {
     QFETCH(QString, field);
     auto* edit = form_->Field(field.toStdString());
     QStringList standard;
@@ -147,13 +149,18 @@ class CompanionWindowTest : public QObject {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
     const QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), standard.size() + 3);
+    QCOMPARE(actions.size(), standard.size() + 4);
     QStringList first;
     for (qsizetype i = 0; i < standard.size(); ++i) first << actions[i]->text();
     QCOMPARE(first, standard);
     QVERIFY(actions[standard.size()]->isSeparator());
     QCOMPARE(actions[standard.size() + 1]->text(), Q(recipe::kOpenCommand));
-    QAction* open = actions.back();
+    QAction* log = actions.back();
+    QCOMPARE(log->text(), Q(log::kWindowTitle));
+    const QSignalSpy asked(form_.get(), &TForm1::LogRequested);
+    log->trigger();
+    QCOMPARE(asked.count(), 1);
+    QAction* open = actions[standard.size() + 2];
     QCOMPARE(open->text(), Q(companion::kForm.caption) + QStringLiteral("\tF2"));
     QCOMPARE(form_->Companion(), nullptr);
     open->trigger();
