@@ -66,7 +66,12 @@ void LogWindow::BuildControls() {
         list->setHeaderLabels(headings);
         list->setRootIsDecorated(false);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        // Widths from the headings, not from every row: a long log opens fast.
+        list->setUniformRowHeights(true);
+        list->header()->setSectionResizeMode(QHeaderView::Interactive);
+        list->header()->resizeSection(0, 130);
+        list->header()->resizeSection(1, 220);
+        list->header()->resizeSection(2, 180);
         connect(list, &QTreeWidget::itemActivated, this, [this] { LoadSelected(); });
         control = list;
         break;
