@@ -47,7 +47,7 @@ std::vector<std::string> CsvHeadings() {
   std::vector<std::string> headings{std::string(kCsvDate), std::string(kCsvName),
                                     std::string(kCsvStyle)};
   for (std::string_view field : kClassicFields) {
-    headings.push_back(window::AccessibleName(window::ControlAt(window::IndexOf(field))));
+    headings.push_back(window::AccessibleName(window::Table::At(window::Table::IndexOf(field))));
   }
   return headings;
 }

@@ -69,11 +69,13 @@ Entry LogKeeper::CurrentEntry() const {
   CompanionWindow* companion = form_.Companion();
   for (std::size_t i = 0; i < kCompanionInputs.size(); ++i) {
     if (companion != nullptr) {
-      entry.companion_inputs[i] =
-          static_cast<QLineEdit*>(companion->Control(kCompanionInputs[i]))->text().toStdString();
+      entry.companion_inputs[i] = companion->Controls()
+                                      .As<QLineEdit>(companion::Table::IndexOf(kCompanionInputs[i]))
+                                      .text()
+                                      .toStdString();
     } else {
       // Not opened yet: its start texts, "." standing for the separator.
-      std::string start(companion::kControls[companion::IndexOf(kCompanionInputs[i])].text);
+      std::string start(companion::Table::At(companion::Table::IndexOf(kCompanionInputs[i])).text);
       for (char& c : start) {
         if (c == '.') c = entry.separator;
       }
@@ -84,7 +86,8 @@ Entry LogKeeper::CurrentEntry() const {
     companion->Recompute();
     for (const companion::Control& control : companion::kControls) {
       if (!KeptFigure(control)) continue;
-      const QString text = static_cast<QLineEdit*>(companion->Control(control.name))->text();
+      const QString text =
+          companion->Controls().As<QLineEdit>(companion::Table::IndexOf(control.name)).text();
       if (!text.isEmpty()) entry.companion_figures.emplace_back(control.name, text.toStdString());
     }
   }
@@ -123,7 +126,9 @@ void LogKeeper::Load(const Entry& entry) {
   styles->setCurrentIndex(chosen);
   CompanionWindow& companion = form_.OpenCompanion(false);
   for (const auto& [input, text] : CompanionInputs(entry, separator)) {
-    static_cast<QLineEdit*>(companion.Control(input))->setText(QString::fromStdString(text));
+    companion.Controls()
+        .As<QLineEdit>(companion::Table::IndexOf(input))
+        .setText(QString::fromStdString(text));
   }
   form_.raise();
   form_.activateWindow();

@@ -159,8 +159,7 @@ class LogWindowTest : public QObject {
     QCOMPARE(form_->Get<"OG_BN_G">()->text(), density);
     QCOMPARE(form_->Get<"ComboBox1">()->currentIndex(), 3);
     QVERIFY(form_->Companion() != nullptr);
-    QCOMPARE(static_cast<QLineEdit*>(form_->Companion()->Control("StorageTemp"))->text(),
-             Shown("12.5"));
+    QCOMPARE(form_->Companion()->Controls().Get<"StorageTemp">()->text(), Shown("12.5"));
     // "Oblicz" is the brewer's: the results are those of the last run until pressed.
     QCOMPARE(form_test::ResultTexts(*form_), results);
     QCOMPARE(keeper_->Store().Entries().size(), 1U);
