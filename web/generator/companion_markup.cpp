@@ -2,6 +2,7 @@
 #include "web/generator/companion_markup.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "core/companion/companion_table.h"
 #include "core/companion/companion_view.h"
+#include "core/log/log_texts.h"
 #include "web/generator/html_text.h"
 
 namespace speise::web {
@@ -79,6 +81,17 @@ std::string Area(const companion::Cell& cell, bool to_edge = false) {
          "/span " + std::to_string(cell.row_span) + '/' + end;
 }
 
+// The companion's inputs the page keeps between visits: the brewer's own
+// bottle, temperatures and refractometer factor, not a reading.
+constexpr std::string_view Name(std::size_t index) { return companion::ControlAt(index).name; }
+constexpr std::array<std::string_view, 4> kRemembered{
+    Name(companion::ControlIndex("BottleOwnSize")), Name(companion::ControlIndex("StorageTemp")),
+    Name(companion::ControlIndex("KegTemp")), Name(companion::ControlIndex("CorrectionFactor"))};
+
+bool Remembered(const Control& input) {
+  return std::find(kRemembered.begin(), kRemembered.end(), input.name) != kRemembered.end();
+}
+
 // The hidden element that holds an output's working, for its description.
 std::string WorkingId(const Control& output) { return std::string(output.name) + "-working"; }
 
@@ -94,6 +107,11 @@ class Writer {
     for (const Control& group : companion::kControls) {
       if (group.kind == Kind::kGroup) Group(group);
     }
+    // The bottling log opens from the panel; its script loads on the first
+    // press.
+    html_ << R"(<fieldset id="LogGroup" class="cp-group cp-log"><div class="cp-row">)"
+          << R"(<button id="LogOpen" class="cp-button" type="button" aria-haspopup="dialog">)"
+          << Html(speise::log::kWindowTitle) << "</button></div></fieldset>\n";
     html_ << "</div>\n</section>\n";
   }
 
@@ -154,6 +172,7 @@ class Writer {
         html_ << "<input " << id << R"( class="cp-input" type="text" value=")" << Html(control.text)
               << R"(" inputmode="decimal" enterkeyhint=")"
               << (control.name == LastInput() ? "done" : "next") << '"' << Handlers(control)
+              << (Remembered(control) ? " data-remember" : "")
               << R"( autocomplete="off" autocapitalize="off" spellcheck="false")" << name;
         if (const Control* message = MessageOf(control)) {
           html_ << " aria-describedby=\"" << message->name << '"';

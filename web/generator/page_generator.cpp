@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page's markup from the window table into the page's template:
 // the window's controls, each an element whose id is its name, grouped in
-// rows (name, field, spin button, unit), and the companion panel's. Where
+// rows (name, field, spin button, unit), the companion panel's, and the
+// bottling log's texts for the page's script. Where
 // each control stands goes to a stylesheet: for the window, its place in CSS
 // pixels for a desktop-wide screen and its row's line in one column for a
 // narrow one (window_layout.h works both out, window_markup.h writes them).
@@ -24,6 +25,7 @@
 #include "core/classic/window_table.h"
 #include "web/generator/companion_markup.h"
 #include "web/generator/html_text.h"
+#include "web/generator/log_markup.h"
 #include "web/generator/window_layout.h"
 #include "web/generator/window_markup.h"
 
@@ -36,23 +38,7 @@ using speise::web::LabelAbove;
 using window::Control;
 using window::ControlKind;
 
-std::string Json(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr std::string_view kHex = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[static_cast<unsigned char>(c) >> 4U];
-      out += kHex[static_cast<unsigned char>(c) & 0xFU];
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+std::string Json(std::string_view text) { return speise::web::JsonText(text); }
 
 // The name a reader announces for a control of the page: a field's from the
 // core, as the desktop window gives it; a list's from the label above it.
@@ -117,6 +103,9 @@ int main(int argc, char** argv) {
   ReplaceAll(page, "@CAPTION@", Html(window::kForm.caption));
   ReplaceAll(page, "@FORM@", form.str());
   ReplaceAll(page, "@COMPANION@", companion.str());
+  std::ostringstream log;
+  speise::web::WriteLogTexts(log);
+  ReplaceAll(page, "@LOG@", log.str());
   std::ofstream out(argv[2], std::ios::binary);
   out << page;
   if (!out || !css) {

@@ -36,7 +36,8 @@ std::string_view ColourClass(window::Colour colour) {
 
 // The handlers a control's events run, from the behaviour table, as the
 // page's script dispatches them: data-change, data-click, data-up-click,
-// data-down-click; data-ends marks the button that ends the program.
+// data-down-click; data-ends marks the button that ends the program,
+// data-calculates the one whose runs the bottling log keeps.
 std::string Handlers(const Control& control) {
   namespace behaviour = speise::behaviour;
   std::string out;
@@ -58,6 +59,8 @@ std::string Handlers(const Control& control) {
     }
     out += std::string(row.handler) + '"';
     if (row.action == behaviour::Action::kEnd) out += " data-ends";
+    // The run whose clean end the bottling log keeps.
+    if (row.action == behaviour::Action::kCalculate) out += " data-calculates";
   }
   return out;
 }
