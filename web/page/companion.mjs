@@ -22,6 +22,9 @@ export function cycleTabs(e, stops) {
   if (list[next] instanceof HTMLInputElement) list[next].select();
 }
 
+// Where the page keeps the companion's remembered inputs.
+const REMEMBERED = 'speise-companion-inputs';
+
 export class CompanionPanel {
   // panel: the generated section; run: the page's runner of a handler by
   // name, with the style list's entry; report: the page's way of showing a
@@ -153,6 +156,53 @@ export class CompanionPanel {
       }
     }
     this.#showWorking();
+  }
+
+  // What the panel holds for the bottling log: its inputs' texts and each
+  // figure it shows, by control name.
+  snapshot() {
+    const inputs = Object.fromEntries(this.inputs.map((input) => [input.id, input.value]));
+    const figures = {};
+    const computed = this.#view();
+    if (computed?.view) {
+      this.controls ??= this.#findControls();
+      for (const [name, {text}] of computed.view) {
+        if (this.controls.get(name)?.kind === 'output' && text !== '') figures[name] = text;
+      }
+    }
+    return {inputs, figures};
+  }
+
+  // The brewer's own bottle, temperatures and refractometer factor come
+  // back from the last visit, each where the user has not typed over its
+  // start text; they are kept as they are typed.
+  remember(separator) {
+    const remembered = this.inputs.filter((input) => input.hasAttribute('data-remember'));
+    let kept = null;
+    try {
+      kept = JSON.parse(localStorage.getItem(REMEMBERED) ?? 'null');
+    } catch {
+      // Without storage nothing is remembered.
+    }
+    if (kept && typeof kept.texts === 'object' && kept.texts !== null) {
+      for (const input of remembered) {
+        const text = kept.texts[input.id];
+        if (typeof text !== 'string' || input.value !== input.defaultValue.replaceAll('.', separator)) continue;
+        input.value = kept.separator === separator ? text : text.replaceAll(kept.separator, separator);
+      }
+    }
+    const keep = () => {
+      try {
+        localStorage.setItem(REMEMBERED, JSON.stringify({
+          separator: this.engine?.decimalSeparator() ?? separator,
+          texts: Object.fromEntries(remembered.map((input) => [input.id, input.value])),
+        }));
+      } catch {
+        // Without storage the page works on, remembering nothing.
+      }
+    };
+    for (const input of remembered) input.addEventListener('input', keep);
+    this.refresh();
   }
 
   // The program has ended: the panel takes no more input either.

@@ -22,6 +22,8 @@ let ended = false;
 // Set while a handler's events are shown: a box is open, nothing else may run.
 let busy = false;
 const arrows = [];
+// The handler of "Oblicz", whose clean runs the bottling log keeps.
+const calculateHandler = form.querySelector('button[data-calculates]')?.dataset.click;
 // The companion panel follows every field the handlers write.
 const companion = new CompanionPanel(document.getElementById('companion'), (handler, style) => run(handler, style),
     (events) => {
@@ -141,7 +143,61 @@ function run(handlerName, style = -1) {
     field(events[shown].field).value = events[shown].text;
   }
   companion.refresh();
+  // A clean run, without a box, has written all its fields by now.
+  if (handlerName === calculateHandler && shown === events.length) keepInLog();
   return shown < events.length ? showFrom(events, shown) : Promise.resolve();
+}
+
+// The bottling log's module, loaded on its first use; the page's start
+// never waits for it.
+let log = null;
+const bottlingLog = () => (log ??= import('./log.mjs').then(({createLog}) => createLog({
+  say(text) {
+    status.textContent = text;
+    status.hidden = false;
+  },
+  separator: () => engine.decimalSeparator(),
+  load: loadEntry,
+})));
+
+// A clean "Oblicz" is kept: the fields as it left them, the style, the
+// companion's inputs and figures, taken now, before anything changes.
+function keepInLog() {
+  const fields = Object.fromEntries([...form.querySelectorAll('input')].map((input) => [input.id, input.value]));
+  const styleList = form.querySelector('select');
+  const run = {at: new Date(), fields, style: styleList ? styleList.selectedIndex : -1,
+    separator: engine.decimalSeparator(), companion: companion.snapshot()};
+  bottlingLog().then((l) => l.save(run));
+}
+
+// An entry back in the window, written as typing writes it, so that each
+// field's handler runs as it would; "Oblicz" is the user's to press.
+function loadEntry(entry, words) {
+  const separator = engine.decimalSeparator();
+  const typed = (text) => (entry.separator === separator ? text : text.replaceAll(entry.separator, separator));
+  const type = (input, text) => {
+    input.value = typed(text);
+    input.dispatchEvent(new Event('input', {bubbles: true}));
+  };
+  for (const name of words.inputs) {
+    const input = field(name);
+    if (input && typeof entry.classic[name] === 'string') type(input, entry.classic[name]);
+  }
+  const styleList = form.querySelector('select');
+  const style = words.styles.indexOf(entry.style);
+  if (styleList && style >= 0 && styleList.selectedIndex !== style) {
+    styleList.selectedIndex = style;
+    styleList.dispatchEvent(new Event('change', {bubbles: true}));
+  }
+  for (const [name, text] of Object.entries(entry.companion.inputs)) {
+    const input = document.getElementById(name);
+    if (input instanceof HTMLInputElement && input.closest('#companion')) type(input, text);
+  }
+}
+
+function bindLog() {
+  const opener = document.getElementById('LogOpen');
+  opener?.addEventListener('click', () => bottlingLog().then((l) => l.open(opener)));
 }
 
 // Does an action now, or once the module is ready if it is not yet.
@@ -355,6 +411,7 @@ async function start() {
   bindFields();
   bindHandlers();
   bindTabCycle();
+  bindLog();
   // The browser finishes loading the document on this task; the module and
   // the language wait for the next.
   await nextTask();
@@ -380,6 +437,7 @@ async function start() {
   // The first use of the page's storage may wait for the disk: after the start.
   await nextTask();
   noteUpdate();
+  companion.remember(engine.decimalSeparator());
   companion.afterStart();
   document.documentElement.dataset.ready = 'true';
 }

@@ -82,18 +82,26 @@ for (const name of [...namedIcons].sort()) {
 names['speise.wasm'] = hashed('speise.wasm', readFileSync(join(options.module, 'speise.wasm')));
 names['speise.js'] = hashed('speise.js', await minifyScript(
   read(join(options.module, 'speise.js')).replaceAll('"speise.wasm"', JSON.stringify(names['speise.wasm'])), false));
-names['engine.mjs'] = hashed('engine.mjs', await minifyScript(read(join(options.page, 'engine.mjs')), true));
-names['companion.mjs'] = hashed('companion.mjs', await minifyScript(read(join(options.page, 'companion.mjs')), true));
-names['decimal_symbol.mjs'] = hashed('decimal_symbol.mjs',
-  await minifyScript(read(join(options.page, 'decimal_symbol.mjs')), true));
-let page = read(join(options.page, 'page.js'));
-for (const name of ['engine.mjs', 'companion.mjs', 'decimal_symbol.mjs']) {
-  if (!page.includes(`'./${name}'`)) throw new Error(`page.js no longer names ./${name}`);
-  page = page.replaceAll(`'./${name}'`, `'./${names[name]}'`);
+// A script that names other modules names them by their hashed names, so
+// each is written after the modules it names. The bottling log's modules
+// are loaded on first use, not preloaded; the service worker keeps them for
+// offline use with the rest.
+const modules = [
+  ['engine.mjs', []], ['companion.mjs', []], ['decimal_symbol.mjs', []], ['log_format.mjs', []],
+  ['log_store.mjs', ['log_format.mjs']], ['log.mjs', ['log_format.mjs', 'log_store.mjs']],
+  ['page.js', ['engine.mjs', 'companion.mjs', 'decimal_symbol.mjs', 'log.mjs']],
+];
+for (const [module, imports] of modules) {
+  let text = read(join(options.page, module));
+  for (const name of imports) {
+    if (!text.includes(`'./${name}'`)) throw new Error(`${module} no longer names ./${name}`);
+    text = text.replaceAll(`'./${name}'`, `'./${names[name]}'`);
+  }
+  names[module] = hashed(module, await minifyScript(text, true));
 }
-names['page.js'] = hashed('page.js', await minifyScript(page, true));
 names['style.css'] = hashed('style.css',
-  csso.minify([read(join(options.page, 'style.css')), read(join(options.page, 'companion.css')), read(options.layout)]
+  csso.minify([read(join(options.page, 'style.css')), read(join(options.page, 'companion.css')),
+    read(join(options.page, 'log.css')), read(options.layout)]
     .join('\n'), {restructure: false}).css);
 
 for (const icon of manifest.icons) {

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bottling log's entries as data (docs/log-format.md): a new entry's id
+// and times, the import's checks and merge, the list's search and the CSV
+// for spreadsheets. No DOM and no storage here, so node loads it too.
+// words: the page's log texts and names (the generator writes them from the
+// core).
+
+// 128 bits from the system's random source, as 32 lowercase hex digits.
+export function newId() {
+  const bytes = crypto.getRandomValues(new Uint8Array(16));
+  return [...bytes].map((b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// UTC to the second with a Z, as the format writes a time.
+export const timeText = (date) => date.toISOString().replace(/\.\d{3}Z$/, 'Z');
+
+const fill = (text, values) => text.replace(/\{(\w+)\}/g, (all, key) => (key in values ? String(values[key]) : all));
+
+export class Refused extends Error {}
+
+const ID = /^[0-9a-f]{32}$/;
+const TIME = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}Z$/;
+const isObject = (v) => typeof v === 'object' && v !== null && !Array.isArray(v);
+const isText = (v) => typeof v === 'string';
+
+// The first member of an entry that breaks the format, by its path; null
+// when the entry is sound.
+function faultOf(entry, words) {
+  if (!isObject(entry)) return 'id';
+  if (!isText(entry.id) || !ID.test(entry.id)) return 'id';
+  for (const time of ['saved', 'changed']) {
+    if (!isText(entry[time]) || !TIME.test(entry[time]) || Number.isNaN(Date.parse(entry[time]))) return time;
+  }
+  if (!isText(entry.name)) return 'name';
+  if (entry.separator !== ',' && entry.separator !== '.') return 'separator';
+  if (!isText(entry.style)) return 'style';
+  if (!isObject(entry.classic)) return 'classic';
+  for (const name of [...words.inputs, ...words.results]) {
+    if (!isText(entry.classic[name])) return `classic.${name}`;
+  }
+  if (!isObject(entry.companion)) return 'companion';
+  if (!isObject(entry.companion.inputs)) return 'companion.inputs';
+  for (const name of words.companionInputs) {
+    if (!isText(entry.companion.inputs[name])) return `companion.inputs.${name}`;
+  }
+  if (!isObject(entry.companion.figures)) return 'companion.figures';
+  for (const [name, text] of Object.entries(entry.companion.figures)) {
+    if (!isText(text)) return `companion.figures.${name}`;
+  }
+  return null;
+}
+
+// Only the members the format names: a later writer's additions are left out.
+function cleanEntry(entry, words) {
+  const pick = (from, names) => Object.fromEntries(names.map((name) => [name, from[name]]));
+  return {
+    id: entry.id, saved: entry.saved, changed: entry.changed, name: entry.name, separator: entry.separator,
+    style: entry.style, classic: pick(entry.classic, [...words.inputs, ...words.results]),
+    companion: {
+      inputs: pick(entry.companion.inputs, words.companionInputs),
+      figures: Object.fromEntries(Object.entries(entry.companion.figures)),
+    },
+  };
+}
+
+// The entries of a log file, checked: throws Refused with the message to
+// show when any rule fails. size: the file's bytes, known before it is read.
+export function readLogFile(size, readText, words) {
+  const t = words.texts;
+  if (size > words.maxBytes) throw new Refused(t.tooLarge);
+  return Promise.resolve(readText()).then((text) => {
+    let data;
+    try {
+      data = JSON.parse(text);
+    } catch {
+      throw new Refused(t.notJson);
+    }
+    if (!isObject(data) || data.format !== words.format) throw new Refused(t.notALog);
+    if (Number.isInteger(data.version) && data.version > words.version) {
+      throw new Refused(fill(t.newerVersion, {version: data.version}));
+    }
+    if (data.version !== words.version || !Array.isArray(data.entries)) throw new Refused(t.notALog);
+    return data.entries.map((entry, i) => {
+      const member = faultOf(entry, words);
+      if (member !== null) throw new Refused(fill(t.badEntry, {number: i + 1, member}));
+      return cleanEntry(entry, words);
+    });
+  });
+}
+
+// What an import does to the log (a Map by id): the entries to put and the
+// counts the message gives. An entry replaces one of its id only when it
+// was changed later.
+export function mergePlan(log, incoming) {
+  const put = new Map();
+  let added = 0;
+  let updated = 0;
+  let skipped = 0;
+  for (const entry of incoming) {
+    const have = put.get(entry.id) ?? log.get(entry.id);
+    if (!have) {
+      ++added;
+      put.set(entry.id, entry);
+    } else if (entry.changed > have.changed) {
+      // A file that holds an id twice counts it once.
+      if (log.has(entry.id) && !put.has(entry.id)) ++updated;
+      put.set(entry.id, entry);
+    } else {
+      ++skipped;
+    }
+  }
+  return {put: [...put.values()], added, updated, skipped};
+}
+
+export const importedText = (words, plan) => fill(words.texts.imported, plan);
+
+// The unnamed entries past the newest `kept`, to be dropped.
+export function pruned(entries, kept) {
+  const unnamed = entries.filter((e) => e.name === '').sort(newestFirst);
+  return unnamed.slice(kept);
+}
+
+export const newestFirst = (a, b) => (a.saved < b.saved ? 1 : a.saved > b.saved ? -1 : (a.id < b.id ? 1 : -1));
+
+// Names compared as a Polish reader would: "ŻYWIEC" finds "Żywiec".
+const folded = (text) => text.toLocaleLowerCase('pl');
+
+// The entries whose name holds the query, newest first; all for an empty one.
+export function search(entries, query) {
+  const wanted = folded(query.trim());
+  const found = wanted === '' ? [...entries] : entries.filter((e) => folded(e.name).includes(wanted));
+  return found.sort(newestFirst);
+}
+
+// A text of an entry with the separator a reader of this page uses.
+export const withSeparator = (text, from, to) => (from === to ? text : text.replaceAll(from, to));
+
+// The JSON file of the log, entries newest first.
+export function logFile(entries, words) {
+  return JSON.stringify({format: words.format, version: words.version, entries: [...entries].sort(newestFirst)},
+    null, 1);
+}
+
+// A local time as a spreadsheet reads it.
+export function localTime(iso) {
+  const d = new Date(iso);
+  const two = (n) => String(n).padStart(2, '0');
+  return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())} ${two(d.getHours())}:${two(d.getMinutes())}`;
+}
+
+const NUMBER = /^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/;
+
+// One CSV field: quoted where it holds ';', '"' or a line break; a text that
+// a spreadsheet would take for a formula is kept a text.
+function csvField(text) {
+  let field = text;
+  if (/^[=+\-@]/.test(field) && !NUMBER.test(field)) field = `'${field}`;
+  return /[;"\r\n]/.test(field) ? `"${field.replaceAll('"', '""')}"` : field;
+}
+
+// The log for a spreadsheet: BOM, ';', CRLF, the headings, then an entry a
+// line, newest first, numbers with this page's separator.
+export function csvFile(entries, words, separator) {
+  const fields = [...words.inputs, ...words.results];
+  const lines = [words.headings.map(csvField).join(';')];
+  for (const entry of [...entries].sort(newestFirst)) {
+    const row = [localTime(entry.saved), entry.name, entry.style,
+      ...fields.map((name) => withSeparator(entry.classic[name], entry.separator, separator))];
+    lines.push(row.map(csvField).join(';'));
+  }
+  return `\uFEFF${lines.join('\r\n')}\r\n`;
+}
+
+export {fill};

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bottling log kept in the browser's IndexedDB: one object store of
+// entries keyed by id, with an index on the time each was saved. Every entry
+// is also held here in memory, so the list, the search and the exports never
+// wait for the disk; each change is one transaction, and the memory follows
+// only once it has committed.
+import {pruned} from './log_format.mjs';
+
+const DATABASE = 'speise-log';
+const STORE = 'entries';
+
+const done = (request) => new Promise((resolve, reject) => {
+  request.onsuccess = () => resolve(request.result);
+  request.onerror = () => reject(request.error);
+});
+
+const committed = (transaction) => new Promise((resolve, reject) => {
+  transaction.oncomplete = () => resolve();
+  transaction.onerror = () => reject(transaction.error);
+  transaction.onabort = () => reject(transaction.error);
+});
+
+// Opens the log; rejects where the browser keeps no data (a private window
+// may refuse IndexedDB or fail to open it).
+export async function openStore() {
+  if (typeof indexedDB === 'undefined' || indexedDB === null) throw new Error('no IndexedDB');
+  const request = indexedDB.open(DATABASE, 1);
+  request.onupgradeneeded = () => {
+    const store = request.result.createObjectStore(STORE, {keyPath: 'id'});
+    store.createIndex('saved', 'saved');
+  };
+  request.onblocked = () => {};
+  const db = await done(request);
+  const entries = await done(db.transaction(STORE).objectStore(STORE).getAll());
+  return new Store(db, entries);
+}
+
+class Store {
+  constructor(db, entries) {
+    this.db = db;
+    this.entries = new Map(entries.map((e) => [e.id, e]));
+  }
+
+  all() {
+    return [...this.entries.values()];
+  }
+
+  get(id) {
+    return this.entries.get(id);
+  }
+
+  // Puts entries and deletes ids in one transaction.
+  async #change(put, remove) {
+    const transaction = this.db.transaction(STORE, 'readwrite');
+    const store = transaction.objectStore(STORE);
+    for (const entry of put) store.put(entry);
+    for (const id of remove) store.delete(id);
+    await committed(transaction);
+    for (const entry of put) this.entries.set(entry.id, entry);
+    for (const id of remove) this.entries.delete(id);
+  }
+
+  // A new entry; the unnamed past the newest `kept` go in the same
+  // transaction.
+  save(entry, kept) {
+    const dropped = pruned([...this.entries.values(), entry], kept).map((e) => e.id);
+    return this.#change(dropped.includes(entry.id) ? [] : [entry], dropped.filter((id) => id !== entry.id));
+  }
+
+  put(entries) {
+    return this.#change(entries, []);
+  }
+
+  delete(id) {
+    return this.#change([], [id]);
+  }
+}
