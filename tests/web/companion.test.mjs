@@ -102,7 +102,8 @@ describe('where the panel stands and what it is made of', () => {
         };
         return [...document.querySelectorAll('#companion fieldset')].filter((g) => !within(g, p)).map((g) => g.id).concat(
           [...document.querySelectorAll('#companion input, #companion button, #companion .cp-label, #companion p')]
-            .filter((e) => !within(e, e.closest('fieldset').getBoundingClientRect())).map((e) => e.id));
+            // A control outside the groups (the log's button) keeps within the panel.
+            .filter((e) => !within(e, e.closest('fieldset')?.getBoundingClientRect() ?? p)).map((e) => e.id));
       });
       assert.deepEqual(outside, [], `${where}: out of the panel`);
       if (viewport === NARROWEST_BESIDE) await shoot(page, 'companion-1200.png');

@@ -9,10 +9,10 @@
 // Environment: as browser_session.mjs says.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
+import {mkdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {
-  PHONE, WORKED_EXAMPLE, WORKED_RESULTS, closeBox, fillInputs, open, root, shoot, table, useBrowser, value, values, withComma,
+  PHONE, WORKED_EXAMPLE, WORKED_RESULTS, closeBox, fillInputs, open, root, screenshots, table, useBrowser, value, values, withComma,
 } from './browser_session.mjs';
 
 useBrowser();
@@ -102,6 +102,13 @@ async function importFile(page, file) {
 async function download(page, selector) {
   const [file] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
   return readFileSync(await file.path());
+}
+
+// The screen as the user sees it with the log open, into SPEISE_WEB_SCREENSHOTS.
+async function shoot(page, name) {
+  if (!screenshots) return;
+  mkdirSync(screenshots, {recursive: true});
+  await page.screenshot({path: join(screenshots, name)});
 }
 
 describe('what a run keeps', () => {

@@ -107,12 +107,13 @@ class Writer {
     for (const Control& group : companion::kControls) {
       if (group.kind == Kind::kGroup) Group(group);
     }
-    // The bottling log opens from the panel; its script loads on the first
-    // press.
-    html_ << R"(<fieldset id="LogGroup" class="cp-group cp-log"><div class="cp-row">)"
-          << R"(<button id="LogOpen" class="cp-button" type="button" aria-haspopup="dialog">)"
-          << Html(speise::log::kWindowTitle) << "</button></div></fieldset>\n";
-    html_ << "</div>\n</section>\n";
+    // The bottling log opens from the panel's foot, below its groups; its
+    // script loads on the first press.
+    const std::string log = Html(speise::log::kWindowTitle);
+    html_ << "</div>\n"
+          << R"(<div class="cp-log"><button id="LogOpen" class="cp-button" type="button")"
+          << R"( aria-haspopup="dialog" aria-label=")" << log << "\">" << log
+          << "</button></div>\n</section>\n";
   }
 
  private:
