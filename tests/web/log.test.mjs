@@ -210,11 +210,11 @@ describe('the list', () => {
     const names = ['Żywiec Porter', 'APA #12', 'apa jasna'];
     assert.equal(await page.locator('#log-list .log-name').count(), 3);
     const before = await stored(page);
-    for (const [i, name] of names.entries()) {
-      await entryLine(page, i).locator('.log-name').fill(name);
-      if (i === 0) await entryLine(page, i).locator('.log-name').press('Enter');
-      else await entryLine(page, i).locator('.log-rename').click();
-    }
+    // A name typed in one line stays while another is saved.
+    for (const [i, name] of names.entries()) await entryLine(page, i).locator('.log-name').fill(name);
+    await entryLine(page, 0).locator('.log-name').press('Enter');
+    await entryLine(page, 1).locator('.log-rename').click();
+    await entryLine(page, 2).locator('.log-rename').click();
     for (let i = 0; i < 100 && (await stored(page)).filter((e) => e.name).length < 3; ++i) await page.waitForTimeout(50);
     const renamed = await stored(page);
     assert.deepEqual(renamed.map((e) => e.name).sort(), [...names].sort());

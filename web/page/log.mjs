@@ -97,11 +97,15 @@ class Panel {
     this.file = element('input', {type: 'file', accept: '.json,application/json', hidden: true, id: 'log-file'});
     this.file.addEventListener('change', () => this.#import());
     const actions = element('div', {className: 'log-actions'},
-      button(t.exportJson, () => this.#download(logFile(this.#store().all(), words), 'application/json', 'json'),
-        {id: 'log-export-json'}),
+      button(t.exportJson, async () => {
+        if (await this.#loaded()) this.#download(logFile(this.#store().all(), words), 'application/json', 'json');
+      }, {id: 'log-export-json'}),
       button(t.importJson, () => this.file.click(), {id: 'log-import-json'}),
-      button(t.exportCsv, () => this.#download(csvFile(this.#store().all(), words, host.separator()),
-        'text/csv;charset=utf-8', 'csv'), {id: 'log-export-csv'}),
+      button(t.exportCsv, async () => {
+        if (await this.#loaded()) {
+          this.#download(csvFile(this.#store().all(), words, host.separator()), 'text/csv;charset=utf-8', 'csv');
+        }
+      }, {id: 'log-export-csv'}),
       this.file);
     const close = button(t.close, () => this.dialog.close(), {id: 'log-close'});
     this.dialog = element('dialog', {id: 'log', className: 'log'},
@@ -126,11 +130,30 @@ class Panel {
     return this.getStore();
   }
 
-  show() {
+  // The newest lines at once; the whole list once every entry is read.
+  async show() {
     document.body.append(this.dialog);
-    this.render();
     this.dialog.showModal();
     this.search.focus();
+    const store = this.#store();
+    if (!store) return;
+    try {
+      if (!store.entries) {
+        this.list.setAttribute('aria-busy', 'true');
+        const {entries, total} = await store.newest(PAGE);
+        if (!store.entries) this.#fill(entries, total, total);
+        await store.loaded;
+      }
+    } catch {
+      this.say(fill(t.unavailable, {reason: t.reasonBrowser}));
+    }
+    this.list.setAttribute('aria-busy', 'false');
+    this.render();
+  }
+
+  // Every entry read, for an action that needs them.
+  #loaded() {
+    return this.#store().loaded.then(() => true, () => false);
   }
 
   say(text, undo = null) {
@@ -141,15 +164,18 @@ class Panel {
 
   render() {
     const store = this.#store();
-    if (!store) return;
+    if (!store?.entries) return;
     const all = store.all();
     const found = search(all, this.search.value);
-    const shown = found.slice(0, this.limit);
+    this.#fill(found.slice(0, this.limit), found.length, all.length);
+  }
+
+  #fill(shown, found, all) {
     this.list.replaceChildren(...shown.map((entry) => this.#line(entry)));
-    this.more.hidden = shown.length >= found.length;
-    if (all.length === 0) this.count.textContent = t.empty;
-    else if (found.length === 0) this.count.textContent = t.noMatch;
-    else this.count.textContent = fill(t.shown, {shown: shown.length, count: found.length});
+    this.more.hidden = shown.length >= found;
+    if (all === 0) this.count.textContent = t.empty;
+    else if (found === 0) this.count.textContent = t.noMatch;
+    else this.count.textContent = fill(t.shown, {shown: shown.length, count: found});
   }
 
   #line(entry) {
@@ -174,12 +200,15 @@ class Panel {
   }
 
   async #rename(id, name) {
+    await this.#loaded();
     const entry = this.#store().get(id);
     if (!entry || entry.name === name) return;
-    await this.#change(() => this.#store().put([{...entry, name, changed: timeText(new Date())}]));
+    // The line stays as it is: a name being typed in another is not lost.
+    await this.#change(() => this.#store().put([{...entry, name, changed: timeText(new Date())}]), false);
   }
 
   async #delete(id) {
+    await this.#loaded();
     const entry = this.#store().get(id);
     if (!entry) return;
     if (!await this.#change(() => this.#store().delete(id))) return;
@@ -189,7 +218,8 @@ class Panel {
     });
   }
 
-  #load(id) {
+  async #load(id) {
+    await this.#loaded();
     const entry = this.#store().get(id);
     if (!entry) return;
     this.dialog.close();
@@ -203,6 +233,10 @@ class Panel {
     if (!file) return;
     try {
       const incoming = await readLogFile(file.size, () => file.text(), words);
+      if (!await this.#loaded()) {
+        this.say(fill(t.unavailable, {reason: t.reasonBrowser}));
+        return;
+      }
       const plan = mergePlan(this.#store().entries, incoming);
       if (await this.#change(() => this.#store().put(plan.put))) this.say(importedText(words, plan));
     } catch (error) {
@@ -213,10 +247,10 @@ class Panel {
 
   // A change of the store; a browser that refuses it leaves the log as it
   // was and says so.
-  async #change(action) {
+  async #change(action, render = true) {
     try {
       await action();
-      this.render();
+      if (render) this.render();
       return true;
     } catch {
       this.say(fill(t.unavailable, {reason: t.reasonBrowser}));

@@ -142,9 +142,9 @@ export function logFile(entries, words) {
 }
 
 // A local time as a spreadsheet reads it.
+const two = (n) => (n < 10 ? `0${n}` : `${n}`);
 export function localTime(iso) {
   const d = new Date(iso);
-  const two = (n) => String(n).padStart(2, '0');
   return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())} ${two(d.getHours())}:${two(d.getMinutes())}`;
 }
 
@@ -152,10 +152,13 @@ const NUMBER = /^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/;
 
 // One CSV field: quoted where it holds ';', '"' or a line break; a text that
 // a spreadsheet would take for a formula is kept a text.
+const FORMULA = new Set(['=', '+', '-', '@']);
+const QUOTED = /[;"\r\n]/;
+
 function csvField(text) {
   let field = text;
-  if (/^[=+\-@]/.test(field) && !NUMBER.test(field)) field = `'${field}`;
-  return /[;"\r\n]/.test(field) ? `"${field.replaceAll('"', '""')}"` : field;
+  if (FORMULA.has(field[0]) && !NUMBER.test(field)) field = `'${field}`;
+  return QUOTED.test(field) ? `"${field.replaceAll('"', '""')}"` : field;
 }
 
 // The log for a spreadsheet: BOM, ';', CRLF, the headings, then an entry a

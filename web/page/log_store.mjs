@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bottling log kept in the browser's IndexedDB: one object store of
 // entries keyed by id, with an index on the time each was saved. Every entry
-// is also held here in memory, so the list, the search and the exports never
-// wait for the disk; each change is one transaction, and the memory follows
-// only once it has committed.
+// is also held here in memory, read once after the newest few (what the list
+// shows first), so the list, the search and the exports never wait for the
+// disk; each change is one transaction, and the memory follows only once it
+// has committed.
 import {pruned} from './log_format.mjs';
 
 const DATABASE = 'speise-log';
@@ -31,26 +32,53 @@ export async function openStore() {
   };
   request.onblocked = () => {};
   const db = await done(request);
-  const entries = await done(db.transaction(STORE).objectStore(STORE).getAll());
-  return new Store(db, entries);
+  return new Store(db);
 }
 
 class Store {
-  constructor(db, entries) {
+  constructor(db) {
     this.db = db;
-    this.entries = new Map(entries.map((e) => [e.id, e]));
+    this.entries = null;
+    this.loaded = done(db.transaction(STORE).objectStore(STORE).getAll()).then((entries) => {
+      this.entries = new Map(entries.map((e) => [e.id, e]));
+    });
   }
 
+  // The newest `count` entries and how many there are, read without the
+  // rest, for the list's first lines while all are read.
+  async newest(count) {
+    const transaction = this.db.transaction(STORE);
+    const store = transaction.objectStore(STORE);
+    const total = done(store.count());
+    const entries = [];
+    await new Promise((resolve, reject) => {
+      const cursor = store.index('saved').openCursor(null, 'prev');
+      cursor.onerror = () => reject(cursor.error);
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at || entries.length >= count) {
+          resolve();
+          return;
+        }
+        entries.push(at.value);
+        at.continue();
+      };
+    });
+    return {entries, total: await total};
+  }
+
+  // Every entry; none until all are read (see loaded).
   all() {
-    return [...this.entries.values()];
+    return this.entries ? [...this.entries.values()] : [];
   }
 
   get(id) {
-    return this.entries.get(id);
+    return this.entries?.get(id);
   }
 
-  // Puts entries and deletes ids in one transaction.
+  // Puts entries and deletes ids in one transaction, once all are read.
   async #change(put, remove) {
+    await this.loaded;
     const transaction = this.db.transaction(STORE, 'readwrite');
     const store = transaction.objectStore(STORE);
     for (const entry of put) store.put(entry);
@@ -62,7 +90,8 @@ class Store {
 
   // A new entry; the unnamed past the newest `kept` go in the same
   // transaction.
-  save(entry, kept) {
+  async save(entry, kept) {
+    await this.loaded;
     const dropped = pruned([...this.entries.values(), entry], kept).map((e) => e.id);
     return this.#change(dropped.includes(entry.id) ? [] : [entry], dropped.filter((id) => id !== entry.id));
   }
