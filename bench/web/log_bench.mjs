@@ -3,7 +3,8 @@
 // Chromium: opening it (on a fresh load of the page: the log's code loaded
 // and the newest lines drawn, "open", then every entry read from IndexedDB
 // and the list drawn again, "read"), filtering by a name, and each export
-// (the file's text made, handed to the browser). Each
+// (the file's text made, handed to the browser; and the text alone,
+// "jsonText", "csvText"). Each
 // figure is the median of ROUNDS runs, in milliseconds; the issue's budget
 // is 100 ms each.
 //
@@ -54,7 +55,7 @@ try {
     };
   }), {sample, count: ENTRIES});
 
-  const figures = {open: [], read: [], filter: [], json: [], csv: []};
+  const figures = {open: [], read: [], filter: [], json: [], csv: [], jsonText: [], csvText: []};
   for (let round = 0; round < rounds; ++round) {
     await page.reload();
     await page.waitForSelector('html[data-ready="true"]');
@@ -85,14 +86,31 @@ try {
         await new Promise((resolve) => setTimeout(resolve, 0));
         return performance.now() - at;
       };
+      // The files' texts alone, without the browser's download.
+      const format = await import(performance.getEntriesByType('resource').map((r) => r.name)
+        .find((name) => /\/log_format\.[0-9a-f]+\.mjs$/.test(name)));
+      const entries = await new Promise((resolve) => {
+        const request = indexedDB.open('speise-log');
+        request.onsuccess = () => {
+          const all = request.result.transaction('entries').objectStore('entries').getAll();
+          all.onsuccess = () => resolve(all.result);
+        };
+      });
+      const words = JSON.parse(document.getElementById('log-texts').textContent);
+      const made = (make) => {
+        const at = performance.now();
+        make();
+        return performance.now() - at;
+      };
       return {open, read, filter, json: await timed('log-export-json'), csv: await timed('log-export-csv'),
+        jsonText: made(() => format.logFile(entries, words)), csvText: made(() => format.csvFile(entries, words, ',')),
         count: document.getElementById('log-count').textContent};
     });
     for (const key of Object.keys(figures)) figures[key].push(times[key]);
     if (round === 0) console.log(`filter "apa #12": ${times.count}`);
   }
   for (const [key, values] of Object.entries(figures)) {
-    console.log(`${key.padEnd(6)} ${median(values).toFixed(1).padStart(7)} ms median of ${rounds} ` +
+    console.log(`${key.padEnd(8)} ${median(values).toFixed(1).padStart(7)} ms median of ${rounds} ` +
       `(fastest ${Math.min(...values).toFixed(1)}, slowest ${Math.max(...values).toFixed(1)}) for ${ENTRIES} entries`);
   }
 } finally {

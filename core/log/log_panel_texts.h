@@ -17,7 +17,8 @@ inline constexpr std::string_view kExportJson = "Eksportuj (JSON)";
 inline constexpr std::string_view kImportJson = "Importuj (JSON)";
 inline constexpr std::string_view kExportCsv = "Eksportuj do arkusza (CSV)";
 inline constexpr std::string_view kClose = "Zamknij";
-inline constexpr std::string_view kEmpty = "Dziennik jest pusty: każde udane „Oblicz” dopisuje wpis.";
+inline constexpr std::string_view kEmpty =
+    "Dziennik jest pusty: każde udane „Oblicz” dopisuje wpis.";
 inline constexpr std::string_view kNoMatch = "Żaden wpis nie ma takiej nazwy.";
 inline constexpr std::string_view kShowMore = "Pokaż więcej";
 // How many entries the list shows and how many the log or the search holds.

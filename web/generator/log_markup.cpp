@@ -2,8 +2,8 @@
 #include "web/generator/log_markup.h"
 
 #include <array>
-#include <span>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,8 +89,9 @@ void WriteLogTexts(std::ostream& html) {
     html << (first ? "" : ",") << JsonText(key) << ':' << JsonText(text);
     first = false;
   }
-  html << "},\n\"format\":" << JsonText(log::kFormatName) << ",\"version\":" << log::kFormatVersion << ",\"maxBytes\":" << log::kMaxImportBytes
-       << ",\"unnamedKept\":" << log::kUnnamedKept << ",\n\"inputs\":";
+  html << "},\n\"format\":" << JsonText(log::kFormatName) << ",\"version\":" << log::kFormatVersion
+       << ",\"maxBytes\":" << log::kMaxImportBytes << ",\"unnamedKept\":" << log::kUnnamedKept
+       << ",\n\"inputs\":";
   List(html, kCalculationInputs, [&](std::string_view name) { html << JsonText(name); });
   html << ",\n\"results\":";
   List(html, kResults, [&](std::string_view name) { html << JsonText(name); });

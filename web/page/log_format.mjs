@@ -137,8 +137,7 @@ export const withSeparator = (text, from, to) => (from === to ? text : text.repl
 
 // The JSON file of the log, entries newest first.
 export function logFile(entries, words) {
-  return JSON.stringify({format: words.format, version: words.version, entries: [...entries].sort(newestFirst)},
-    null, 1);
+  return JSON.stringify({format: words.format, version: words.version, entries: [...entries].sort(newestFirst)});
 }
 
 // A local time as a spreadsheet reads it.

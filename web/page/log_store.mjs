@@ -39,9 +39,16 @@ class Store {
   constructor(db) {
     this.db = db;
     this.entries = null;
-    this.loaded = done(db.transaction(STORE).objectStore(STORE).getAll()).then((entries) => {
+    this.reading = null;
+  }
+
+  // Every entry read into memory, once: started by the first use that needs
+  // them, after the list's first lines have been asked for.
+  get loaded() {
+    this.reading ??= done(this.db.transaction(STORE).objectStore(STORE).getAll()).then((entries) => {
       this.entries = new Map(entries.map((e) => [e.id, e]));
     });
+    return this.reading;
   }
 
   // The newest `count` entries and how many there are, read without the
