@@ -83,10 +83,10 @@ std::string Area(const companion::Cell& cell, bool to_edge = false) {
 
 // The companion's inputs the page keeps between visits: the brewer's own
 // bottle, temperatures and refractometer factor, not a reading.
-constexpr std::string_view Name(std::size_t index) { return companion::ControlAt(index).name; }
+constexpr std::string_view Name(std::size_t index) { return companion::Table::At(index).name; }
 constexpr std::array<std::string_view, 4> kRemembered{
-    Name(companion::ControlIndex("BottleOwnSize")), Name(companion::ControlIndex("StorageTemp")),
-    Name(companion::ControlIndex("KegTemp")), Name(companion::ControlIndex("CorrectionFactor"))};
+    Name(companion::Table::Index("BottleOwnSize")), Name(companion::Table::Index("StorageTemp")),
+    Name(companion::Table::Index("KegTemp")), Name(companion::Table::Index("CorrectionFactor"))};
 
 bool Remembered(const Control& input) {
   return std::find(kRemembered.begin(), kRemembered.end(), input.name) != kRemembered.end();

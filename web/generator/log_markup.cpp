@@ -77,7 +77,7 @@ void List(std::ostream& out, const Range& items, Write write) {
 }
 
 std::string AccessibleNameOf(std::string_view field) {
-  return window::AccessibleName(window::ControlAt(window::IndexOf(field)));
+  return window::AccessibleName(window::Table::At(window::Table::IndexOf(field)));
 }
 
 }  // namespace
