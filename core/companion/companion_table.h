@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -309,6 +310,83 @@ inline constexpr std::array<std::size_t, kTabStopCount> kTabOrder = TabWalk::Ord
 inline constexpr std::array<std::string_view, 7> kClassicFieldsRead = kCalculationInputs;
 inline constexpr std::string_view kStyleList = "ComboBox1";
 
+// The key that goes from either window to the other, as a key sequence
+// names it (Qt's portable text, the browser's KeyboardEvent.key).
+inline constexpr std::string_view kSwitchKey = "F2";
+
+// --- Input limits: the sensible range of each own input, inclusive ---
+
+// The temperatures of the pressure fit's table, 32 to 80 deg F (0 to
+// 26.7 deg C; the table is published with the fit in the brewery.org
+// library, "Force Carbonation Tables"), beyond which its figures are
+// guesses. The storage and keg temperatures are held to them, and the
+// classic window's beer temperature is checked against them before the
+// spunding valve's setting is shown.
+inline constexpr Limit kPressureFitLowest{0, 0};
+inline constexpr Limit kPressureFitHighest{26, 0};
+
+struct InputLimits {
+  std::string_view input;
+  Limit low;
+  Limit high;
+  bool required;  // left empty, the input says "Wpisz liczbę."
+};
+
+// Bottles from a small glass to a large growler; SG from a fully fermented
+// dry beer to the strongest worts; Brix as refractometers for wort read; the
+// correction factors published for real worts lie near 1.02 to 1.06.
+inline constexpr std::array<InputLimits, 7> kInputLimits{{
+    {"BottleOwnSize", {50, 0}, {5000, 0}, false},
+    {"StorageTemp", kPressureFitLowest, kPressureFitHighest, true},
+    {"KegTemp", kPressureFitLowest, kPressureFitHighest, true},
+    {"SgInput", {990, 3}, {1200, 3}, false},
+    {"OriginalBrix", {0, 0}, {40, 0}, false},
+    {"FinalBrix", {0, 0}, {40, 0}, false},
+    {"CorrectionFactor", {9, 1}, {12, 1}, true},
+}};
+
+// The limits of this input; the table holds a row for every input.
+constexpr const InputLimits& LimitsOf(std::string_view input) {
+  for (const InputLimits& row : kInputLimits) {
+    if (row.input == input) return row;
+  }
+  throw std::out_of_range("no limits for this companion input");
+}
+
+// --- Bottle sizes: the bottles listed in rows, with the row's controls ---
+
+struct BottleSize {
+  int millilitres;
+  std::string_view label;  // its row's name, "<millilitres> ml"
+  std::string_view reserve;
+  std::string_view sucrose;
+  std::string_view count;
+};
+
+inline constexpr std::array<BottleSize, 3> kBottleSizes{{
+    {330, "Bottle330Label", "Reserve330", "Sucrose330", "Bottles330"},
+    {500, "Bottle500Label", "Reserve500", "Sucrose500", "Bottles500"},
+    {750, "Bottle750Label", "Reserve750", "Sucrose750", "Bottles750"},
+}};
+
+// The row of the size the brewer types.
+inline constexpr BottleSize kOwnBottle{0, "BottleOwnRowLabel", "ReserveOwn", "SucroseOwn",
+                                       "BottlesOwn"};
+
+// --- Colours of inline messages and warnings ---
+
+struct Colour {
+  std::uint8_t red;
+  std::uint8_t green;
+  std::uint8_t blue;
+};
+
+// Messages and warnings in a dark red that keeps its contrast on the face
+// colour; a warning on a pale red ground, since the classic bitmap face has
+// no bold.
+inline constexpr Colour kAlertColour{0x9c, 0x00, 0x06};
+inline constexpr Colour kWarningGround{0xff, 0xc7, 0xce};
+
 // --- Behaviour: which event of which control runs which handler ---
 
 using behaviour::Event;
@@ -410,11 +488,46 @@ constexpr bool CellsDoNotOverlap() {
 
 }  // namespace detail
 
+// A size's row is named by its millilitres; its outputs are of the table.
+constexpr bool BottleSizesAreSound() {
+  for (const BottleSize& size : kBottleSizes) {
+    if (size.millilitres <= 0) return false;
+    std::string_view text = Table::At(Table::IndexOf(size.label)).text;
+    if (!text.ends_with(" ml")) return false;
+    text.remove_suffix(3);
+    int shown = 0;
+    for (const char c : text) {
+      if (c < '0' || c > '9') return false;
+      shown = shown * 10 + (c - '0');
+    }
+    if (text.empty() || shown != size.millilitres) return false;
+    for (std::string_view output : {size.reserve, size.sucrose, size.count}) {
+      if (Table::At(Table::IndexOf(output)).kind != Kind::kOutput) return false;
+    }
+  }
+  return true;
+}
+
+// Every input has its limits, and only inputs have them.
+constexpr bool InputLimitsAreSound() {
+  std::size_t inputs = 0;
+  for (const Control& control : kControls) {
+    if (control.kind == Kind::kInput) ++inputs;
+  }
+  for (const InputLimits& row : kInputLimits) {
+    const std::size_t index = Table::IndexOf(row.input);
+    if (index == Table::kNotFound || kControls[index].kind != Kind::kInput) return false;
+  }
+  return inputs == kInputLimits.size();
+}
+
 static_assert(Table::IsSound(),
               "two companion controls share a name, or a group follows its child");
 static_assert(detail::ControlsAreSound(), "a companion control names its parent or field wrongly");
 static_assert(detail::CellsDoNotOverlap(), "two companion controls share a grid cell");
 static_assert(Bindings::AreSound(Raises), "a companion binding names a control or handler wrongly");
 static_assert(Bindings::EveryEventIsAnswered(Raises), "a companion input or button has no handler");
+static_assert(BottleSizesAreSound(), "a bottle size's row is named or built wrongly");
+static_assert(InputLimitsAreSound(), "a companion input has no limits, or limits no input");
 
 }  // namespace speise::companion

@@ -27,24 +27,6 @@ namespace {
 
 // --- Reading ---
 
-// A sensible range for an own input, inclusive.
-struct Range {
-  Limit low;
-  Limit high;
-};
-
-// Bottles from a small glass to a large growler; temperatures within the
-// pressure fit's table, 32 to 80 deg F (0 to 26.7 deg C; the table is
-// published with the fit in the brewery.org library, "Force Carbonation
-// Tables"), beyond which its figures are guesses; SG from a fully fermented
-// dry beer to the strongest worts; Brix as refractometers for wort read; the
-// correction factors published for real worts lie near 1.02 to 1.06.
-constexpr Range kBottleRange{{50, 0}, {5000, 0}};
-constexpr Range kStorageRange{{0, 0}, {26, 0}};
-constexpr Range kGravityRange{{990, 3}, {1200, 3}};
-constexpr Range kBrixRange{{0, 0}, {40, 0}};
-constexpr Range kCorrectionRange{{9, 1}, {12, 1}};
-
 // Balling's alcohol formula divides by 2.0665 - 0.010665 OG, which changes
 // sign near 194 deg Blg; his tables and every wort brewed lie far below. We
 // take worts up to 45 deg Blg (an SG of 1.200, the top of the SG input) and
@@ -62,9 +44,6 @@ constexpr Limit kBottleRating{4, 0};
 // pressure at the storage temperature, so that a level a bottle holds cold
 // is warned of where it is stored warm.
 constexpr Limit kBottleRatingBar{35, 1};
-
-// The bottles listed in rows, ml.
-constexpr std::array<std::int64_t, 3> kFixedBottles{330, 500, 750};
 
 // Decimals a brewer can measure: ml to 1, grams to 0.1, pressures to 0.01
 // bar and 0.1 psi, alcohol to 0.1 %, gravities to 0.1 deg Blg and 0.001 SG.
@@ -127,12 +106,11 @@ struct Own {
 // browser compiles a WebAssembly function at its first call, and the steps
 // inlined into one large function took several times longer to compile than
 // all of them apart, on the page's thread, while the page starts.
-[[gnu::noinline]] Own ReadOwn(std::string_view text, char separator, const Range& range,
-                              bool required) {
+[[gnu::noinline]] Own ReadOwn(std::string_view text, char separator, const InputLimits& range) {
   Own own;
   if (IsBlank(text)) {
     own.blank = true;
-    if (required) own.message = std::string(kEmptyRequired);
+    if (range.required) own.message = std::string(kEmptyRequired);
     return own;
   }
   double value = 0;
@@ -360,17 +338,22 @@ Figure BottleCount(double volume_dm3, double size, std::string_view volume_name,
 
 [[gnu::noinline]] void ComputeBottles(Writer& out, const Classic& classic, const Own& own_bottle,
                                       char separator) {
-  constexpr std::array<BottleRow, 4> kRows{{
-      {I("Reserve330"), I("Sucrose330"), I("Bottles330")},
-      {I("Reserve500"), I("Sucrose500"), I("Bottles500")},
-      {I("Reserve750"), I("Sucrose750"), I("Bottles750")},
-      {I("ReserveOwn"), I("SucroseOwn"), I("BottlesOwn")},
-  }};
-  std::array<std::optional<double>, 4> sizes{};
-  for (std::size_t i = 0; i < kFixedBottles.size(); ++i) {
-    sizes[i] = static_cast<double>(kFixedBottles[i]);
+  constexpr std::size_t kCount = kBottleSizes.size() + 1;
+  constexpr auto kRows = [] {
+    const auto row = [](const BottleSize& size) {
+      return BottleRow{Table::IndexOf(size.reserve), Table::IndexOf(size.sucrose),
+                       Table::IndexOf(size.count)};
+    };
+    std::array<BottleRow, kCount> rows{};
+    for (std::size_t i = 0; i < kBottleSizes.size(); ++i) rows[i] = row(kBottleSizes[i]);
+    rows.back() = row(kOwnBottle);
+    return rows;
+  }();
+  std::array<std::optional<double>, kCount> sizes{};
+  for (std::size_t i = 0; i < kBottleSizes.size(); ++i) {
+    sizes[i] = static_cast<double>(kBottleSizes[i].millilitres);
   }
-  sizes[3] = own_bottle.value;
+  sizes.back() = own_bottle.value;
 
   Status status;
   const std::optional<double> increase = Increase(classic, status);
@@ -566,8 +549,8 @@ constexpr std::string_view kVolumes = "v/\u2060v";
                    {I("KegPressureBar"), I("KegPressurePsi"), "Ustawienie reduktora kega"}, v,
                    *keg.value, separator);
     }
-    if (classic.temperature && !(*classic.temperature >= LimitValue(kStorageRange.low) &&
-                                 *classic.temperature <= LimitValue(kStorageRange.high))) {
+    if (classic.temperature && !(*classic.temperature >= LimitValue(kPressureFitLowest) &&
+                                 *classic.temperature <= LimitValue(kPressureFitHighest))) {
       status.Note(kBeerTemperatureOutsideFit);
     } else if (classic.temperature) {
       ShowPressure(out, status,
@@ -702,10 +685,10 @@ constexpr std::string_view kInverseSource =
 
 [[gnu::noinline]] Gravity ComputeGravity(const Inputs& own, char separator) {
   Gravity g;
-  g.sg = ReadOwn(own.gravity_sg, separator, kGravityRange, false);
-  g.original_brix = ReadOwn(own.original_brix, separator, kBrixRange, false);
-  g.final_brix = ReadOwn(own.final_brix, separator, kBrixRange, false);
-  g.correction = ReadOwn(own.correction_factor, separator, kCorrectionRange, true);
+  g.sg = ReadOwn(own.gravity_sg, separator, LimitsOf("SgInput"));
+  g.original_brix = ReadOwn(own.original_brix, separator, LimitsOf("OriginalBrix"));
+  g.final_brix = ReadOwn(own.final_brix, separator, LimitsOf("FinalBrix"));
+  g.correction = ReadOwn(own.correction_factor, separator, LimitsOf("CorrectionFactor"));
 
   if (g.sg.value) {
     g.sg_balling = Convert(g.sg, [&] {
@@ -877,9 +860,9 @@ View ComputeView(FieldAccess& fields, std::optional<std::size_t> style,
   Writer out(view);
   const Classic classic = ReadClassicFields(fields, record, separator);
 
-  const Own bottle = ReadOwn(own.bottle_ml, separator, kBottleRange, false);
-  const Own storage = ReadOwn(own.storage_c, separator, kStorageRange, true);
-  const Own keg = ReadOwn(own.keg_c, separator, kStorageRange, true);
+  const Own bottle = ReadOwn(own.bottle_ml, separator, LimitsOf("BottleOwnSize"));
+  const Own storage = ReadOwn(own.storage_c, separator, LimitsOf("StorageTemp"));
+  const Own keg = ReadOwn(own.keg_c, separator, LimitsOf("KegTemp"));
   out.Set(I("BottleOwnSizeMessage"), bottle.message);
   out.Set(I("StorageTempMessage"), storage.message);
   out.Set(I("KegTempMessage"), keg.message);
