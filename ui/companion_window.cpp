@@ -6,13 +6,11 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -31,6 +29,7 @@
 #include "ui/form_fields.h"
 #include "ui/message_boxes.h"
 #include "ui/reserved_line.h"
+#include "ui/switch_action.h"
 
 namespace speise {
 
@@ -42,9 +41,9 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Messages and warnings in a dark red that keeps its contrast on the face colour.
-constexpr QColor kAlertColour(0x9c, 0x00, 0x06);
-constexpr QColor kWarningGround(0xff, 0xc7, 0xce);
+constexpr QColor ColourOf(companion::Colour colour) {
+  return {colour.red, colour.green, colour.blue};
+}
 
 // Room for the longest number a result shows ("27,6", "146,08", "1,048")
 // and a little more, so that a column does not jump as digits come and go.
@@ -137,13 +136,12 @@ ReservedLine* MakeLine(QWidget* parent, Kind kind) {
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   if (kind != Kind::kStatus) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kAlertColour);
+    palette.setColor(QPalette::WindowText, ColourOf(companion::kAlertColour));
     label->setPalette(palette);
   }
   if (kind == Kind::kWarning) {
-    // On a pale red ground, since the classic bitmap face has no bold.
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, kWarningGround);
+    palette.setColor(QPalette::Window, ColourOf(companion::kWarningGround));
     label->setPalette(palette);
     label->setAutoFillBackground(true);
     label->setMargin(3);
@@ -236,9 +234,8 @@ CompanionWindow::CompanionWindow(TForm1& classic) : classic_(classic) {
   ConnectHandlers();
   FollowClassicWindow();
 
-  auto* back = new QShortcut(QKeySequence(Qt::Key_F2), this);
-  back->setContext(Qt::WindowShortcut);
-  connect(back, &QShortcut::activated, this, [this] {
+  QAction* back = AddSwitchAction(*this, FromUtf8(window::kForm.caption));
+  connect(back, &QAction::triggered, this, [this] {
     classic_.raise();
     classic_.activateWindow();
   });

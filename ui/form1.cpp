@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -39,6 +38,7 @@
 #include "ui/message_boxes.h"
 #include "ui/recipe/open_recipe.h"
 #include "ui/spin_button.h"
+#include "ui/switch_action.h"
 #include "ui/window_placement.h"
 
 namespace speise {
@@ -56,9 +56,6 @@ namespace behaviour = speise::behaviour;
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// The key that switches between the classic window and the companion.
-constexpr Qt::Key kCompanionKey = Qt::Key_F2;
 
 // The system colours of the classic window, as palette roles.
 QPalette::ColorRole RoleOf(window::Colour colour) {
@@ -224,13 +221,14 @@ void TForm1::ConnectHandlers() {
 
 TForm1::~TForm1() = default;
 
-// F2 and an item at the end of every field's context menu open the
-// companion. Neither adds a widget to the window: the shortcut is no widget,
-// and the menu is Qt's own, made when it is asked for.
+// The switch key and an item at the end of every field's context menu open
+// the companion: one action, for both. Neither adds a widget to the window:
+// the action is no widget, and the menu is Qt's own, made when it is asked
+// for.
 void TForm1::ConnectCompanionOpeners() {
-  auto* shortcut = new QShortcut(QKeySequence(kCompanionKey), this);
-  shortcut->setContext(Qt::WindowShortcut);
-  connect(shortcut, &QShortcut::activated, this, [this] { OpenCompanion(); });
+  open_companion_ = AddSwitchAction(*this, FromUtf8(companion::kForm.caption));
+  open_companion_->setObjectName(QStringLiteral("OpenCompanion"));
+  connect(open_companion_, &QAction::triggered, this, [this] { OpenCompanion(); });
   for (const auto& [name, field] : fields_) field->installEventFilter(this);
 }
 
@@ -245,10 +243,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   QAction* recipe = menu->addAction(FromUtf8(recipe::kOpenCommand));
   recipe->setObjectName(QStringLiteral("OpenRecipe"));
   connect(recipe, &QAction::triggered, this, [this] { recipe::OpenRecipe(*this); });
-  QAction* open = menu->addAction(FromUtf8(companion::kForm.caption) + u'\t' +
-                                  QKeySequence(kCompanionKey).toString(QKeySequence::NativeText));
-  open->setObjectName(QStringLiteral("OpenCompanion"));
-  connect(open, &QAction::triggered, this, [this] { OpenCompanion(); });
+  menu->addAction(open_companion_);
   QAction* log = menu->addAction(FromUtf8(log::kWindowTitle));
   log->setObjectName(QStringLiteral("OpenLog"));
   connect(log, &QAction::triggered, this, &TForm1::LogRequested);

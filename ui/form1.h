@@ -20,6 +20,7 @@
 #include "core/form/field_access.h"
 #include "core/form/handler_outcome.h"
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -122,6 +123,8 @@ class TForm1 : public QScrollArea {
   int calculating_ = 0;
   CalculationRecord record_;
   std::unique_ptr<CompanionWindow> companion_;
+  // Opens the companion: the switch key and every field's context menu.
+  QAction* open_companion_ = nullptr;
 };
 
 }  // namespace speise

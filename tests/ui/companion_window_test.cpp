@@ -8,8 +8,10 @@
 #include "ui/companion_window.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -161,7 +163,12 @@ class CompanionWindowTest : public QObject {
     log->trigger();
     QCOMPARE(asked.count(), 1);
     QAction* open = actions[standard.size() + 2];
-    QCOMPARE(open->text(), Q(companion::kForm.caption) + QStringLiteral("\tF2"));
+    QCOMPARE(open->text(), Q(companion::kForm.caption));
+    // The menu shows the key beside the item: the one action that answers
+    // the key in the window, not a copy that could drift from it.
+    QCOMPARE(open->shortcut(), QKeySequence(Qt::Key_F2));
+    QVERIFY(open->isShortcutVisibleInContextMenu());
+    QVERIFY(form_->actions().contains(open));
     QCOMPARE(form_->Companion(), nullptr);
     open->trigger();
     menu->close();
