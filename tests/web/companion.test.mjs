@@ -18,6 +18,9 @@ import {
   PHONE, WORKED_EXAMPLE, closeBox, fillInputs, launch, open, shoot, table, useBrowser, value, values, withComma,
 } from './browser_session.mjs';
 
+// A colour of the table, "#rrggbb", as getComputedStyle gives it.
+const rgb = (hex) => `rgb(${[1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)).join(', ')})`;
+
 useBrowser();
 
 const WIDE = {width: 1400, height: 900};
@@ -166,8 +169,19 @@ describe('where the panel stands and what it is made of', () => {
           return !described || !described.hidden || described.closest('fieldset') !== e.closest('fieldset');
         }).map((e) => e.id),
         working: document.getElementById('WorkingText').closest('fieldset') === panel.querySelector('fieldset:last-of-type'),
+        switchKey: panel.getAttribute('aria-keyshortcuts'),
+        follows: panel.dataset.follows.split(' '),
+        kinds: Object.fromEntries([...panel.querySelectorAll('[data-kind]')].map((e) => [e.id, e.dataset.kind])),
+        // The colour as the page shows it, whatever stylesheet sets it.
+        message: getComputedStyle(document.getElementById('SgMessage')).color,
       };
     });
+    // The table's facts as the markup carries them, for the script to read.
+    const facts = table.companion;
+    assert.equal(markup.switchKey, facts.switchKey);
+    assert.deepEqual(markup.follows, facts.follows);
+    assert.deepEqual(markup.kinds, facts.kinds);
+    assert.equal(markup.message, rgb(facts.alertColour));
     assert.equal(markup.groups.length, 6);
     assert.ok(markup.groups.every((legend) => legend.length > 0));
     assert.equal(markup.groups.at(-1), 'Jak to policzono?');
@@ -387,6 +401,9 @@ describe('the panel\'s figures', () => {
     assert.equal(await text(page, 'BottleWarning'), '');
     await page.fill('#nb_okno', '5');
     assert.notEqual(await text(page, 'BottleWarning'), '');
+    // In the colours of the table, as the desktop window shows a warning.
+    const colours = await page.$eval('#BottleWarning', (e) => [getComputedStyle(e).color, getComputedStyle(e).backgroundColor]);
+    assert.deepEqual(colours, [rgb(table.companion.alertColour), rgb(table.companion.warningGround)]);
     await shoot(page, 'companion-1000.png');
     await context.close();
   });

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,51 @@ bool Remembered(const Control& input) {
   return std::find(kRemembered.begin(), kRemembered.end(), input.name) != kRemembered.end();
 }
 
+// The kind of a control as the page's script tells them apart.
+std::string_view KindName(Kind kind) {
+  switch (kind) {
+    case Kind::kGroup:
+      return "group";
+    case Kind::kLabel:
+      return "label";
+    case Kind::kInput:
+      return "input";
+    case Kind::kOutput:
+      return "output";
+    case Kind::kMessage:
+      return "message";
+    case Kind::kStatus:
+      return "status";
+    case Kind::kWarning:
+      return "warning";
+    case Kind::kButton:
+      return "button";
+    case Kind::kWorking:
+      break;
+  }
+  return "working";
+}
+
+// The classic fields whose typing computes the panel again, by their ids.
+std::string FollowedFields() {
+  std::string out;
+  for (std::string_view field : companion::kClassicFieldsRead) {
+    if (!out.empty()) out += ' ';
+    out += field;
+  }
+  return out;
+}
+
+std::string CssColour(companion::Colour colour) {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string out = "#";
+  for (const std::uint8_t part : {colour.red, colour.green, colour.blue}) {
+    out += kDigits[part >> 4U];
+    out += kDigits[part & 0xfU];
+  }
+  return out;
+}
+
 // The hidden element that holds an output's working, for its description.
 std::string WorkingId(const Control& output) { return std::string(output.name) + "-working"; }
 
@@ -100,8 +146,9 @@ class Writer {
   Writer(std::ostream& html, std::ostream& css) : html_(html), css_(css) {}
 
   void Panel() {
-    html_ << R"(<section id="companion" aria-labelledby="companion-caption" aria-keyshortcuts="F2")"
-          << " data-style-list=\"" << companion::kStyleList << "\">\n"
+    html_ << R"(<section id="companion" aria-labelledby="companion-caption" aria-keyshortcuts=")"
+          << companion::kSwitchKey << "\" data-style-list=\"" << companion::kStyleList
+          << "\" data-follows=\"" << FollowedFields() << "\">\n"
           << R"(<h2 id="companion-caption" class="cp-caption">)" << Html(companion::kForm.caption)
           << "</h2>\n<div class=\"cp-body\">\n";
     for (const Control& group : companion::kControls) {
@@ -158,7 +205,8 @@ class Writer {
   }
 
   void Element(const Control& control) {
-    const std::string id = "id=\"" + std::string(control.name) + "\"";
+    const std::string id = "id=\"" + std::string(control.name) + "\" data-kind=\"" +
+                           std::string(KindName(control.kind)) + '"';
     const std::string name = " aria-label=\"" + Html(control.accessible_name) + "\"";
     switch (control.kind) {
       case Kind::kLabel:
@@ -221,7 +269,28 @@ class Writer {
 
 }  // namespace
 
+void WriteCompanionFacts(std::ostream& json) {
+  json << "{\"switchKey\": \"" << companion::kSwitchKey << "\", \"follows\": [";
+  for (std::size_t i = 0; i < companion::kClassicFieldsRead.size(); ++i) {
+    json << (i > 0 ? ", " : "") << '"' << companion::kClassicFieldsRead[i] << '"';
+  }
+  json << "],\n  \"alertColour\": \"" << CssColour(companion::kAlertColour)
+       << "\", \"warningGround\": \"" << CssColour(companion::kWarningGround)
+       << "\",\n  \"kinds\": {";
+  for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
+    const Control& control = companion::kControls[i];
+    json << (i > 0 ? ", " : "") << '"' << control.name << "\": \"" << KindName(control.kind) << '"';
+  }
+  json << "}}";
+}
+
 void WriteCompanion(std::ostream& html, std::ostream& css) {
+  // The colours of messages and warnings, as the desktop window shows them.
+  const std::string alert = CssColour(companion::kAlertColour);
+  css << "/* The companion's colours of messages and warnings. */\n"
+      << ".cp-message{color:" << alert << "}\n.cp-warning{color:" << alert
+      << ";background:" << CssColour(companion::kWarningGround) << ";border-color:" << alert
+      << "}\n";
   css << "/* The companion's cells in its groups' grids. */\n";
   Writer(html, css).Panel();
 }

@@ -11,4 +11,9 @@ namespace speise::web {
 
 void WriteCompanion(std::ostream& html, std::ostream& css);
 
+// The facts of the companion's table the markup carries, as a JSON object
+// for the tests: the switch key, the window's fields it follows, the
+// colours of messages and warnings and each control's kind.
+void WriteCompanionFacts(std::ostream& json);
+
 }  // namespace speise::web

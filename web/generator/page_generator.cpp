@@ -70,7 +70,9 @@ void WriteTable(std::ostream& out) {
   out << "],\n\"styles\": [";
   const auto& styles = speise::StyleCarbonationList();
   for (std::size_t i = 0; i < styles.size(); ++i) out << (i > 0 ? ", " : "") << Json(styles[i]);
-  out << "]}\n";
+  out << "],\n\"companion\": ";
+  speise::web::WriteCompanionFacts(out);
+  out << "}\n";
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {

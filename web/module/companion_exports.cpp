@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/companion/companion_table.h"
+#include "core/number/decimal_separator.h"
 #include "web/module/companion_panel.h"
 #include "web/module/module_state.h"
 
@@ -17,6 +18,11 @@ namespace {
 speise::web::CompanionPanel& Panel() {
   static speise::web::CompanionPanel panel;
   return panel;
+}
+
+std::string& StartText() {
+  static std::string text;
+  return text;
 }
 
 // The style list's entry as the page gives it: negative for none.
@@ -39,6 +45,21 @@ EMSCRIPTEN_KEEPALIVE const char* speise_companion_control_name(std::size_t contr
 EMSCRIPTEN_KEEPALIVE std::size_t speise_companion_control_name_length(std::size_t control) {
   return speise::companion::Table::At(control).name.size();
 }
+
+// The start text of the input with this control's index, with the page's
+// separator; its length, speise_companion_start_text() its address. Empty
+// for a control that is not an input.
+EMSCRIPTEN_KEEPALIVE std::size_t speise_companion_lay_start_text(std::size_t control) {
+  StartText().clear();
+  if (control < speise::companion::kControls.size() &&
+      speise::companion::Table::At(control).kind == speise::companion::Kind::kInput) {
+    StartText() = speise::companion::StartText(speise::companion::Table::At(control),
+                                               speise::DecimalSeparator());
+  }
+  return StartText().size();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* speise_companion_start_text() { return StartText().data(); }
 
 // The text of the input with this control's index, from the input buffer;
 // 0 when the control is not one of the panel's inputs.

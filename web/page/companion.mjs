@@ -6,7 +6,7 @@
 // The figure under the pointer, or else the one with the focus, shows how
 // it was computed in the panel's working line; each figure also carries
 // its working as its tooltip and its accessible description.
-// F2 moves between the window and the panel, as between the two windows of
+// The switch key (F2) moves between the window and the panel, as between the two windows of
 // the desktop program; Tab goes round the panel's own stops.
 
 // Tab and Shift+Tab go round these stops and come back to the first (or the
@@ -36,7 +36,11 @@ export class CompanionPanel {
     this.engine = null;
     this.ended = false;
     this.styleList = document.getElementById(panel.dataset.styleList);
-    this.inputs = [...panel.querySelectorAll('input.cp-input')];
+    this.inputs = [...panel.querySelectorAll('input[data-kind="input"]')];
+    // The window's fields the panel reads, and the key between the two, as
+    // the companion's table gives them.
+    this.follows = new Set(panel.dataset.follows.split(' '));
+    this.switchKey = panel.getAttribute('aria-keyshortcuts');
     this.controls = null;
     this.workingLine = null;
     // Out of view, as on a phone, where the panel follows the window's rows,
@@ -60,10 +64,10 @@ export class CompanionPanel {
         if (!this.ended) this.run(button.dataset.click, this.#style());
       });
     }
-    // The window's fields as the user types them; its own listener has run
-    // the field's handler by the time this one runs.
+    // The window's fields the panel reads, as the user types them; its own
+    // listener has run the field's handler by the time this one runs.
     document.addEventListener('input', (e) => {
-      if (!panel.contains(e.target)) this.refresh();
+      if (this.follows.has(e.target.id) && !panel.contains(e.target)) this.refresh();
     });
     this.styleList?.addEventListener('change', () => this.refresh());
     document.addEventListener('focusin', (e) => {
@@ -78,21 +82,20 @@ export class CompanionPanel {
     });
     panel.addEventListener('pointerover', (e) => this.#choose('pointed', e.target));
     panel.addEventListener('pointerout', (e) => {
-      if (!(e.relatedTarget instanceof Element && e.relatedTarget.closest('.cp-output'))) this.#choose('pointed', null);
+      if (!(e.relatedTarget instanceof Element && e.relatedTarget.closest('[data-kind="output"]'))) this.#choose('pointed', null);
     });
     document.addEventListener('keydown', (e) => this.#switchWindows(e));
     // Tab goes round the panel's stops, as the window's go round the window.
     panel.addEventListener('keydown', (e) => cycleTabs(e, () => this.#stops()));
   }
 
-  // The module is ready: a start text shows the page's separator unless the
-  // user has typed over it. The page asks for the first view once the
-  // window's fields have caught up.
+  // The module is ready: a start text, as the module gives it, shows the
+  // page's separator unless the user has typed over it. The page asks for
+  // the first view once the window's fields have caught up.
   attach(engine) {
     this.engine = engine;
-    const separator = engine.decimalSeparator();
     for (const input of this.inputs) {
-      if (input.value === input.defaultValue) input.value = input.defaultValue.replaceAll('.', separator);
+      if (input.value === input.defaultValue) input.value = engine.companionStartText(input.id);
     }
     // In view already: beside or below the window on a wide screen.
     this.inSight ||= this.panel.getBoundingClientRect().top < window.innerHeight;
@@ -136,7 +139,7 @@ export class CompanionPanel {
     for (const [name, {text, enabled, working}] of view) {
       const control = this.controls.get(name);
       if (!control) continue;
-      const {element, kind, described} = control;
+      const {element, kind, described, status} = control;
       if (kind === 'output') {
         if (element.value !== text) element.value = text;
         this.working.set(element, working);
@@ -148,7 +151,7 @@ export class CompanionPanel {
       } else if (kind === 'text') {
         if (element.textContent !== text) element.textContent = text;
         described?.toggleAttribute('aria-invalid', text !== '');
-        if (element.classList.contains('cp-status')) this.statusOf.set(element.closest('fieldset'), text);
+        if (status) this.statusOf.set(element.closest('fieldset'), text);
       } else if (kind === 'working') {
         this.prompt = text;
       } else if (kind === 'button') {
@@ -233,7 +236,7 @@ export class CompanionPanel {
   // A figure of the panel has come under the pointer or taken the focus
   // ('pointed', 'focused'), or none has.
   #choose(how, target) {
-    const output = target instanceof Element ? target.closest('.cp-output') : null;
+    const output = target instanceof Element ? target.closest('[data-kind="output"]') : null;
     const chosen = output && this.panel.contains(output) ? output : null;
     if (this[how] === chosen) return;
     this[how] = chosen;
@@ -253,28 +256,25 @@ export class CompanionPanel {
     if (line.textContent !== text) line.textContent = text;
   }
 
-  // Each control the view names, found once: what it shows a text in, and
-  // for a message, the input it describes.
+  // Each control the view names, found once, with its kind as the markup
+  // gives it: what it shows a text in, and for a message, the input it
+  // describes.
   #findControls() {
     const controls = new Map();
     for (const name of this.engine.companionNames) {
       const element = document.getElementById(name);
       if (!element) continue;
-      let kind = 'other';
+      let kind = element.dataset.kind;
       let described = null;
-      if (element.classList.contains('cp-output')) {
-        kind = 'output';
+      if (kind === 'output') {
         described = document.getElementById(element.getAttribute('aria-describedby'));
-      } else if (element.classList.contains('cp-working')) {
-        kind = 'working';
+      } else if (kind === 'working') {
         this.workingLine = element;
-      } else if (element.tagName === 'P') {
+      } else if (kind === 'message' || kind === 'status' || kind === 'warning') {
+        if (kind === 'message') described = this.panel.querySelector(`[aria-describedby="${name}"]`);
         kind = 'text';
-        if (element.classList.contains('cp-message')) described = this.panel.querySelector(`[aria-describedby="${name}"]`);
-      } else if (element instanceof HTMLButtonElement) {
-        kind = 'button';
       }
-      controls.set(name, {element, kind, described});
+      controls.set(name, {element, kind, described, status: element.dataset.kind === 'status'});
     }
     return controls;
   }
@@ -284,7 +284,7 @@ export class CompanionPanel {
   }
 
   #switchWindows(e) {
-    if (e.key !== 'F2' || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || this.ended) return;
+    if (e.key !== this.switchKey || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || this.ended) return;
     if (document.querySelector('dialog[open]')) return;
     e.preventDefault();
     let target;

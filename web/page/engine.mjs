@@ -35,6 +35,14 @@ export class Engine {
     this.companionHeld = new Map();
   }
 
+  // The start text of one of the companion's own inputs, with the module's
+  // separator.
+  companionStartText(name) {
+    const m = this.module;
+    const length = m._speise_companion_lay_start_text(this.companionIndex.get(name)) >>> 0;
+    return this.#text(m._speise_companion_start_text() >>> 0, length);
+  }
+
   // Hands over the text of one of the companion's own inputs.
   setCompanionInput(name, text) {
     const i = this.companionIndex.get(name);
