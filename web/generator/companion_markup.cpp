@@ -165,8 +165,8 @@ class Writer {
 
  private:
   void Group(const Control& group) {
-    html_ << R"(<fieldset id=")" << group.name << R"(" class="cp-group"><legend>)"
-          << Html(group.text) << "</legend>\n";
+    html_ << R"(<fieldset id=")" << group.name << R"(" data-kind=")" << KindName(group.kind)
+          << R"(" class="cp-group"><legend>)" << Html(group.text) << "</legend>\n";
     // The group's columns as wide as their cells, then the rest of its width.
     columns_ = Columns(group);
     css_ << '#' << group.name << '{' << Area(group.cell) << ";grid-template-columns:repeat("
