@@ -115,7 +115,7 @@ Section Style(const SheetSource& source) {
     if (entry.name != source.style || entry.high_tenths == 0) continue;
     range.value = TenthsText(entry.low_tenths, source.separator) + "–" +
                   TenthsText(entry.high_tenths, source.separator);
-    range.unit = "v/v";
+    range.unit = kStyleRangeUnit;
   }
   section.lines.push_back(std::move(range));
   return section;
@@ -155,7 +155,7 @@ Section Bottles(const SheetSource& source) {
 }
 
 Section Sugars(const SheetSource& source) {
-  Section section{Place::kAcross, std::string(Companion("SugarGroup").text), {}, {}, {}};
+  Section section{Place::kSecondColumn, std::string(Companion("SugarGroup").text), {}, {}, {}};
   section.table.headings = {std::string(kSugarKindHeading),
                             std::string(Companion("SugarTotalHeading").text),
                             std::string(Companion("SugarDoseHeading").text)};
@@ -197,8 +197,8 @@ Sheet MakeSheet(const SheetSource& source) {
   return {std::string(kTitle),
           source.name,
           source.date,
-          {Inputs(source), Results(source), Style(source), Bottles(source), Sugars(source),
-           Pressures(source), Alcohol(source)}};
+          {Inputs(source), Results(source), Style(source), Bottles(source), Pressures(source),
+           Alcohol(source), Sugars(source)}};
 }
 
 }  // namespace speise::sheet

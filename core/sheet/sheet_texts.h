@@ -10,6 +10,8 @@ inline constexpr std::string_view kTitle = "Karta rozlewu";
 inline constexpr std::string_view kPrintCommand = "Drukuj…";
 inline constexpr std::string_view kSavePdfCommand = "Zapisz jako PDF…";
 inline constexpr std::string_view kPrintButton = "Drukuj";
+// What a screen reader says for the page's button.
+inline constexpr std::string_view kPrintButtonName = "Drukuj kartę rozlewu";
 
 inline constexpr std::string_view kNameLabel = "Nazwa";
 inline constexpr std::string_view kDateLabel = "Data";
@@ -18,6 +20,7 @@ inline constexpr std::string_view kResultsHeading = "Rezerwa i cukier";
 inline constexpr std::string_view kStyleHeading = "Styl";
 inline constexpr std::string_view kStyleLabel = "Styl";
 inline constexpr std::string_view kStyleRangeLabel = "Zakres nasycenia";
+inline constexpr std::string_view kStyleRangeUnit = "v/v";
 inline constexpr std::string_view kNoStyle = "nie wybrano";
 inline constexpr std::string_view kSugarKindHeading = "Cukier";
 // Shown where a figure was not shown either.

@@ -71,7 +71,7 @@ class SheetPdfTest : public QObject {
     SelectAllAndType(form_->Get<"nb_okno">(), Shown("2.5"));
   }
 
-  std::vector<SeenBox> PressKeysInCompanion(QKeySequence keys) {
+  std::vector<SeenBox> PressKeysInCompanion(const QKeySequence& keys) {
     BoxRecorder boxes;
     CompanionWindow& companion = form_->OpenCompanion();
     if (!QTest::qWaitForWindowActive(&companion)) qWarning("the companion is not active");

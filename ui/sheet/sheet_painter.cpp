@@ -44,7 +44,7 @@ class Layout {
 
   [[nodiscard]] double Mm(double millimetres) const { return millimetres * mm_; }
 
-  QFont Font(double points, bool bold = false, bool italic = false) const {
+  [[nodiscard]] QFont Font(double points, bool bold = false, bool italic = false) const {
     QFont font;
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     font.setPointSizeF(points * scale_);
@@ -54,7 +54,7 @@ class Layout {
   }
 
   // The height of text wrapped to this width.
-  double Height(const QFont& font, double width, const QString& text) const {
+  [[nodiscard]] double Height(const QFont& font, double width, const QString& text) const {
     const QFontMetricsF metrics(font, painter_.device());
     return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text)
         .height();
@@ -130,8 +130,8 @@ class Layout {
   double Line(const sheet::Line& line, double left, double width, double y) {
     const QFont body = Font(kBodyPoints);
     const QFont value = Font(kBodyPoints, true);
-    const double label_width = width * 0.52;
-    const double value_width = width * 0.16;
+    const double label_width = width * 0.5;
+    const double value_width = width * 0.18;
     const double unit_left = left + label_width + value_width + Mm(1.5);
     const double unit_width = left + width - unit_left;
     const QString label = Q(line.label);
@@ -196,8 +196,9 @@ class Layout {
         height = std::max(height, Height(font, widths[c] - 2 * pad, Q(cells.at(c))));
       }
       height += 2 * pad;
-      if (draw_ && heading)
+      if (draw_ && heading) {
         painter_.fillRect(QRectF(left, y, width, height), QColor(225, 225, 225));
+      }
       double x = left;
       for (std::size_t c = 0; c < columns; ++c) {
         const int align = c == 0 ? Qt::AlignLeft : Qt::AlignRight;
