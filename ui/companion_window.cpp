@@ -29,6 +29,7 @@
 #include "ui/form_fields.h"
 #include "ui/message_boxes.h"
 #include "ui/reserved_line.h"
+#include "ui/sheet/sheet_commands.h"
 #include "ui/switch_action.h"
 
 namespace speise {
@@ -245,6 +246,8 @@ CompanionWindow::CompanionWindow(TForm1& classic) : classic_(classic) {
   connect(log, &QAction::triggered, &classic_, &TForm1::LogRequested);
   content_->addAction(log);
   content_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // The bottling sheet in the same menu, and by its shortcuts.
+  AddSheetShortcuts(*content_, classic_);
 }
 
 // In table order: a group exists before its children, and each control goes

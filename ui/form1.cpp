@@ -37,6 +37,7 @@
 #include "ui/locale_separator.h"
 #include "ui/message_boxes.h"
 #include "ui/recipe/open_recipe.h"
+#include "ui/sheet/sheet_commands.h"
 #include "ui/spin_button.h"
 #include "ui/switch_action.h"
 #include "ui/window_placement.h"
@@ -168,6 +169,8 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   // Connected only now, so that the start texts run no handler.
   ConnectHandlers();
   ConnectCompanionOpeners();
+  // Ctrl+P and Ctrl+Shift+S: the bottling sheet, as from the companion.
+  AddSheetShortcuts(*this, *this);
 
   placed_ = PlaceOnScreen();
   move(placed_.topLeft());

@@ -52,4 +52,5 @@ speise_display_packages=(
   xvfb xauth x11-apps x11-utils xdotool openbox imagemagick
   at-spi2-core python3-pyatspi dbus-x11
   weston qt6-wayland
+  poppler-utils  # reads the printed sheet back: pdfinfo, pdftotext, pdftoppm
 )

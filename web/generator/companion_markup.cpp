@@ -13,6 +13,7 @@
 #include "core/companion/companion_view.h"
 #include "core/log/log_texts.h"
 #include "web/generator/html_text.h"
+#include "web/generator/sheet_markup.h"
 
 namespace speise::web {
 namespace {
@@ -182,6 +183,8 @@ class Writer {
       row.push_back(&control);
     }
     if (!row.empty()) Row(row);
+    // The bottling sheet is printed from the group of the bottling itself.
+    if (group.name == "BottleGroup") WritePrintButton(html_);
     html_ << "</fieldset>\n";
   }
 

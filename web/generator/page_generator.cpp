@@ -26,6 +26,7 @@
 #include "web/generator/companion_markup.h"
 #include "web/generator/html_text.h"
 #include "web/generator/log_markup.h"
+#include "web/generator/sheet_markup.h"
 #include "web/generator/window_layout.h"
 #include "web/generator/window_markup.h"
 
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
   std::ostringstream log;
   speise::web::WriteLogTexts(log);
   ReplaceAll(page, "@LOG@", log.str());
+  std::ostringstream sheet;
+  speise::web::WriteSheet(sheet);
+  ReplaceAll(page, "@SHEET@", sheet.str());
   std::ofstream out(argv[2], std::ios::binary);
   out << page;
   if (!out || !css) {

@@ -85,6 +85,12 @@ export class CompanionPanel {
       if (!(e.relatedTarget instanceof Element && e.relatedTarget.closest('[data-kind="output"]'))) this.#choose('pointed', null);
     });
     document.addEventListener('keydown', (e) => this.#switchWindows(e));
+    // The bottling sheet: filled as the browser prints, however printing
+    // was asked for.
+    this.sheet = document.getElementById('sheet');
+    this.printButton = document.getElementById('PrintSheet');
+    window.addEventListener('beforeprint', () => this.fillSheet());
+    this.printButton?.addEventListener('click', () => this.printSheet());
     // Tab goes round the panel's stops, as the window's go round the window.
     panel.addEventListener('keydown', (e) => cycleTabs(e, () => this.#stops()));
   }
@@ -206,6 +212,68 @@ export class CompanionPanel {
     };
     for (const input of remembered) input.addEventListener('input', keep);
     this.refresh();
+  }
+
+  // Why there is no sheet to print, in the companion's words: its status
+  // line while the last "Oblicz" does not stand for the window's fields;
+  // empty when it does.
+  #refusal() {
+    this.#comeInSight();
+    const why = this.panel.querySelector('#BottleStatus')?.textContent ?? '';
+    return this.printButton?.dataset.refusals.split('\n').includes(why) ? why : '';
+  }
+
+  // "Drukuj": the browser's print of the sheet, or the reason beside the
+  // button why there is none.
+  printSheet() {
+    const why = this.#refusal();
+    document.getElementById('PrintSheetWhy').textContent = why;
+    if (!why) window.print();
+  }
+
+  // Each place of the sheet takes the text of the control of its name as it
+  // stands; a figure not shown prints as a dash, a row or note whose text is
+  // not shown is left out. Results that do not stand print only the reason.
+  fillSheet() {
+    const sheet = this.sheet;
+    if (!sheet) return;
+    const why = this.#refusal();
+    sheet.querySelector('.sheet-refusal').textContent = why;
+    sheet.toggleAttribute('data-refused', why !== '');
+    const separator = this.engine?.decimalSeparator() ?? ',';
+    const list = this.styleList;
+    const chosen = list && list.selectedIndex >= 0 ? list.options[list.selectedIndex].text : '';
+    // A list entry is "<name> <low>-<high> ", its bounds with a comma.
+    const entry = /^(.*\S)\s+(\d+,\d)-(\d+,\d)\s*$/.exec(chosen);
+    const noRange = !entry || entry[3] === '0,0';
+    const today = new Date();
+    const texts = {
+      'sheet-date': [today.getDate(), today.getMonth() + 1].map((n) => String(n).padStart(2, '0')).join('.') +
+        `.${today.getFullYear()}`,
+      'sheet-style': entry ? entry[1] : sheet.dataset.noStyle,
+      'sheet-range': noRange ? sheet.dataset.noFigure :
+        `${entry[2]}–${entry[3]}`.replaceAll(',', separator),
+    };
+    const textOf = (name) => {
+      if (name in texts) return texts[name];
+      const control = document.getElementById(name);
+      if (!control) return '';
+      return (control instanceof HTMLInputElement ? control.value : control.textContent).trim();
+    };
+    for (const place of sheet.querySelectorAll('[data-from]')) {
+      place.textContent = textOf(place.dataset.from) || (place.parentElement.classList.contains('sheet-figure') ?
+        sheet.dataset.noFigure : '');
+    }
+    for (const part of sheet.querySelectorAll('[data-needs]')) part.hidden = textOf(part.dataset.needs) === '';
+    // A unit beside no figure says nothing.
+    for (const row of sheet.querySelectorAll('.sheet-lines tr')) {
+      const unit = row.querySelector('.sheet-unit');
+      const shown = row.querySelector('.sheet-figure').textContent !== sheet.dataset.noFigure;
+      unit.style.visibility = shown ? '' : 'hidden';
+    }
+    // No style chosen: no range line, as on the desktop's sheet.
+    const range = sheet.querySelector('[data-from="sheet-range"]')?.closest('tr');
+    if (range) range.hidden = entry === null;
   }
 
   // The program has ended: the panel takes no more input either.

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/sheet/sheet_commands.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <optional>
+#include <string_view>
+
+#include "core/companion/companion_view.h"
+#include "core/sheet/sheet_texts.h"
+#include "ui/companion_window.h"
+#include "ui/form1.h"
+#include "ui/form_fields.h"
+#include "ui/message_boxes.h"
+#include "ui/sheet/sheet_output.h"
+
+namespace speise {
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Made once the application is there: a standard key's binding asks the platform.
+QKeySequence PrintKeys() { return QKeySequence(QKeySequence::Print); }
+QKeySequence SavePdfKeys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S); }
+
+void Say(QWidget* parent, const QString& text) { ShowNoticeBox(parent, text, Q(sheet::kTitle)); }
+
+// The sheet to print, or nothing after a box that says why there is none.
+std::optional<sheet::Sheet> SheetOrSay(TForm1& classic, QWidget* parent) {
+  const sheet::CurrentSheet current = CurrentSheetOf(classic);
+  if (!current.source) {
+    Say(parent, QString::fromStdString(current.refusal));
+    return std::nullopt;
+  }
+  return sheet::MakeSheet(*current.source);
+}
+
+void PrintSheet(TForm1& classic, QWidget* parent) {
+  const std::optional<sheet::Sheet> sheet = SheetOrSay(classic, parent);
+  if (!sheet) return;
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!PrintSheetOn(printer, *sheet)) Say(parent, Q(sheet::kPrintFailed));
+}
+
+void SaveSheetAsPdf(TForm1& classic, QWidget* parent) {
+  const std::optional<sheet::Sheet> sheet = SheetOrSay(classic, parent);
+  if (!sheet) return;
+  const QString suggested = QDir::home().filePath(
+      QStringLiteral("karta-rozlewu-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+  QString path = QFileDialog::getSaveFileName(parent, Q(sheet::kSavePdfCommand).chopped(1),
+                                              suggested, Q(sheet::kPdfFilter));
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  const QString error = WriteSheetPdf(*sheet, path);
+  if (!error.isEmpty()) Say(parent, error);
+}
+
+QAction* PrintAction(QObject* owner, TForm1& classic, QWidget* parent) {
+  auto* action = new QAction(Q(sheet::kPrintCommand), owner);
+  action->setObjectName(QStringLiteral("PrintSheet"));
+  action->setShortcut(PrintKeys());
+  QObject::connect(action, &QAction::triggered, parent,
+                   [&classic, parent] { PrintSheet(classic, parent); });
+  return action;
+}
+
+QAction* SavePdfAction(QObject* owner, TForm1& classic, QWidget* parent) {
+  auto* action = new QAction(Q(sheet::kSavePdfCommand), owner);
+  action->setObjectName(QStringLiteral("SaveSheetPdf"));
+  action->setShortcut(SavePdfKeys());
+  QObject::connect(action, &QAction::triggered, parent,
+                   [&classic, parent] { SaveSheetAsPdf(classic, parent); });
+  return action;
+}
+
+}  // namespace
+
+sheet::CurrentSheet CurrentSheetOf(TForm1& classic) {
+  FormFields fields(classic);
+  companion::Inputs own = companion::StartInputs(fields.Format().decimal_separator);
+  if (const CompanionWindow* companion = classic.Companion()) {
+    for (const companion::InputMember& member : companion::kInputMembers) {
+      own.*member.text = companion->Controls()
+                             .As<QLineEdit>(companion::Table::IndexOf(member.control))
+                             .text()
+                             .toStdString();
+    }
+  }
+  const int chosen = classic.Get<"ComboBox1">()->currentIndex();
+  const std::optional<std::size_t> style =
+      chosen >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(chosen)) : std::nullopt;
+  const companion::View view = companion::ComputeView(fields, style, classic.Record(), own);
+  return sheet::FromCurrentCalculation(
+      fields, style, classic.Record(), own, view,
+      QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString());
+}
+
+void AddSheetCommands(QMenu& menu, TForm1& classic, QWidget* parent) {
+  menu.addAction(PrintAction(&menu, classic, parent));
+  menu.addAction(SavePdfAction(&menu, classic, parent));
+}
+
+void AddSheetShortcuts(QWidget& window, TForm1& classic) {
+  for (QAction* action :
+       {PrintAction(&window, classic, &window), SavePdfAction(&window, classic, &window)}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+  }
+}
+
+}  // namespace speise
