@@ -18,6 +18,10 @@ inline constexpr std::string_view kFileFilter = "Przepisy BeerXML i BeerJSON";
 inline constexpr std::string_view kChooserTitle = "Wybierz przepis";
 inline constexpr std::string_view kChooserPrompt = "W pliku jest kilka przepisów. Który wczytać?";
 inline constexpr std::string_view kUnnamed = "Przepis nr {number}";
+// The page's chooser buttons: the desktop's come from Qt's own translation,
+// in the same words.
+inline constexpr std::string_view kChooserAccept = "OK";
+inline constexpr std::string_view kChooserCancel = "Anuluj";
 
 // A file that is refused: nothing in the window changes.
 inline constexpr std::string_view kTooLarge =
@@ -35,6 +39,11 @@ inline constexpr std::string_view kUnknownFormat =
     "To nie jest plik BeerXML 1.0 ani BeerJSON 1.0. Nic nie zmieniono.";
 inline constexpr std::string_view kNoRecipes =
     "W pliku nie ma żadnego przepisu. Nic nie zmieniono.";
+// The page reads recipes with a script it fetches on the first use; offline,
+// before the page has kept it, there is none.
+inline constexpr std::string_view kReaderUnavailable =
+    "Nie udało się wczytać części strony, która czyta przepisy. Sprawdź połączenie z siecią i "
+    "spróbuj ponownie. Nic nie zmieniono.";
 
 // A recipe read only in part: one problem per value, joined by "; ".
 inline constexpr std::string_view kPartial =

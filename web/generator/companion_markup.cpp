@@ -13,6 +13,7 @@
 #include "core/companion/companion_view.h"
 #include "core/log/log_texts.h"
 #include "web/generator/html_text.h"
+#include "web/generator/recipe_markup.h"
 #include "web/generator/sheet_markup.h"
 
 namespace speise::web {
@@ -155,13 +156,16 @@ class Writer {
     for (const Control& group : companion::kControls) {
       if (group.kind == Kind::kGroup) Group(group);
     }
-    // The bottling log opens from the panel's foot, below its groups; its
-    // script loads on the first press.
+    // The bottling log opens from the panel's foot, below its groups, and a
+    // recipe file fills the window and the panel's SG reading from there
+    // too; their scripts load on the first press.
     const std::string log = Html(speise::log::kWindowTitle);
     html_ << "</div>\n"
           << R"(<div class="cp-log"><button id="LogOpen" class="cp-button" type="button")"
           << R"( aria-haspopup="dialog" aria-label=")" << log << "\">" << log
-          << "</button></div>\n</section>\n";
+          << "</button></div>\n";
+    WriteRecipeOpener(html_);
+    html_ << "</section>\n";
   }
 
  private:
