@@ -116,6 +116,17 @@ export class Engine {
     return this.#events((handler.companion ? m._speise_companion_run(handler.id, style) : m._speise_run(handler.id)) >>> 0);
   }
 
+  // A recipe read from a file, given as the record recipe_fill.h describes
+  // (recipe.mjs lays it out), filled by the core: the style list's entry
+  // ('' for none), the companion's SG reading, the message, then each
+  // classic field's name and text. Null for a record of another shape.
+  recipeFill(record) {
+    const m = this.module;
+    const length = m._speise_recipe_fill(this.#put(record)) >>> 0;
+    if (length === 0) return null;
+    return this.#text(m._speise_recipe_fill_text() >>> 0, length).split('\0').slice(0, -1);
+  }
+
   // The events the module has laid out, length bytes of them.
   #events(length) {
     const m = this.module;

@@ -200,6 +200,38 @@ function bindLog() {
   opener?.addEventListener('click', () => bottlingLog().then((l) => l.open(opener)));
 }
 
+// "Otwórz przepis…": the recipe module is loaded on the first press, while
+// the browser's file picker is open; the page's start never waits for it.
+let recipeReader = null;
+const recipes = () => (recipeReader ??= import('./recipe.mjs').then(({createRecipeReader}) => createRecipeReader({
+  engine: () => new Promise((resolve) => whenReady(() => resolve(engine))),
+  say: (text, caption) => showBox(text, caption, false),
+})));
+
+function bindRecipes() {
+  const opener = document.getElementById('RecipeOpen');
+  const picker = document.getElementById('RecipeFile');
+  if (!opener || !picker) return;
+  opener.addEventListener('click', () => {
+    if (busy || ended) return;
+    recipes().catch(() => {
+      // Tried again on the next press.
+      recipeReader = null;
+    });
+    picker.click();
+  });
+  picker.addEventListener('change', () => {
+    const file = picker.files?.[0];
+    // The same file may be chosen again.
+    picker.value = '';
+    if (!file) return;
+    recipes().then((reader) => reader.open(file), () => {
+      const {texts} = JSON.parse(document.getElementById('recipe-texts').textContent);
+      return showBox(texts.unavailable, texts.caption, true);
+    });
+  });
+}
+
 // Does an action now, or once the module is ready if it is not yet.
 function whenReady(action) {
   if (ready || catchingUp) action();
@@ -412,6 +444,7 @@ async function start() {
   bindHandlers();
   bindTabCycle();
   bindLog();
+  bindRecipes();
   // The browser finishes loading the document on this task; the module and
   // the language wait for the next.
   await nextTask();

@@ -83,13 +83,14 @@ names['speise.wasm'] = hashed('speise.wasm', readFileSync(join(options.module, '
 names['speise.js'] = hashed('speise.js', await minifyScript(
   read(join(options.module, 'speise.js')).replaceAll('"speise.wasm"', JSON.stringify(names['speise.wasm'])), false));
 // A script that names other modules names them by their hashed names, so
-// each is written after the modules it names. The bottling log's modules
-// are loaded on first use, not preloaded; the service worker keeps them for
-// offline use with the rest.
+// each is written after the modules it names. The bottling log's and the
+// recipe's modules are loaded on first use, not preloaded; the service
+// worker keeps them for offline use with the rest.
 const modules = [
   ['engine.mjs', []], ['companion.mjs', []], ['decimal_symbol.mjs', []], ['log_format.mjs', []],
   ['log_store.mjs', ['log_format.mjs']], ['log.mjs', ['log_format.mjs', 'log_store.mjs']],
-  ['page.js', ['engine.mjs', 'companion.mjs', 'decimal_symbol.mjs', 'log.mjs']],
+  ['recipe_formats.mjs', []], ['recipe.mjs', ['recipe_formats.mjs']],
+  ['page.js', ['engine.mjs', 'companion.mjs', 'decimal_symbol.mjs', 'log.mjs', 'recipe.mjs']],
 ];
 for (const [module, imports] of modules) {
   let text = read(join(options.page, module));
