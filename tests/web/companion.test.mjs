@@ -105,7 +105,7 @@ describe('where the panel stands and what it is made of', () => {
         };
         return [...document.querySelectorAll('#companion fieldset')].filter((g) => !within(g, p)).map((g) => g.id).concat(
           [...document.querySelectorAll('#companion input, #companion button, #companion .cp-label, #companion p')]
-            // A control outside the groups (the log's button) keeps within the panel.
+            // A control outside the groups (the log's and the recipe's buttons) keeps within the panel.
             .filter((e) => !within(e, e.closest('fieldset')?.getBoundingClientRect() ?? p)).map((e) => e.id));
       });
       assert.deepEqual(outside, [], `${where}: out of the panel`);
