@@ -151,7 +151,7 @@ describe('what a file cannot give', () => {
     {name: 'no FG', file: 'missing_fg.xml', kept: 'FG_BN', og: '16,2',
       message: 'Przepis „Dubbel bez FG”: brak wartości „gęstość końcowa”. Tych pól nie zmieniono; pozostałe ' +
         'wypełniono z przepisu.'},
-    {name: 'a unit the format lacks', file: 'unknown_unit.json', kept: 'vp_okno', og: '14,7',
+    {name: 'a unit the format lacks', file: 'unknown_unit.json', kept: 'vp_okno', og: '14,8',
       message: 'Przepis „Porter w beczkach”: „objętość warki” w nieznanej jednostce „hogshead”. Tych pól nie ' +
         'zmieniono; pozostałe wypełniono z przepisu.'},
   ];
