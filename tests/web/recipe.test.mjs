@@ -13,8 +13,10 @@
 // is 12.49, 1.060 is 14.85; 5.5 US gal is 20.8198 l.
 //
 // Environment: as browser_session.mjs says.
-import {describe, test} from 'node:test';
+import {after, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {box, closeBox, fillInputs, open, root, session, table, useBrowser} from './browser_session.mjs';
 
@@ -45,11 +47,11 @@ const styleIndex = (name) => {
 };
 
 // Presses "Otwórz przepis…" and gives the browser's picker the file: a
-// fixture's path, or {name, mimeType, buffer}.
+// path, or {name, mimeType, buffer}.
 async function openRecipe(page, file) {
   const [picker] = await Promise.all([page.waitForEvent('filechooser'), page.click('#RecipeOpen')]);
   assert.equal(picker.isMultiple(), false);
-  await picker.setFiles(typeof file === 'string' ? fixture(file) : file);
+  await picker.setFiles(file);
 }
 
 // The chooser's names as listed, then the answer: a row, or Esc.
@@ -70,14 +72,14 @@ async function answerChooser(page, row) {
 
 describe('a recipe fills the window', () => {
   const cases = [
-    {name: 'BeerXML, the first of two', file: 'two_recipes.xml', row: 0,
+    {name: 'BeerXML, the first of two', file: fixture('two_recipes.xml'), row: 0,
       typed: {OG_BN: '12', FG_BN: '3,1', nb_okno: '2,4', vp_okno: '20,82'}, style: 'American Pale Ale',
       listed: ['Pale Ale z Cascade', 'Koźlak'], sg: '1,012'},
-    {name: 'BeerXML, the second of two', file: 'two_recipes.xml', row: 1,
+    {name: 'BeerXML, the second of two', file: fixture('two_recipes.xml'), row: 1,
       typed: {OG_BN: '16,2', FG_BN: '4,1', nb_okno: '2,3', vp_okno: '18,93'}, style: 'Traditional Bock',
       listed: ['Pale Ale z Cascade', 'Koźlak'], sg: '1,016'},
     // The final gravity in °Plato: the panel's SG reading keeps its text.
-    {name: 'BeerJSON, one recipe, no chooser', file: 'one_recipe.json', row: null,
+    {name: 'BeerJSON, one recipe, no chooser', file: fixture('one_recipe.json'), row: null,
       typed: {OG_BN: '12,5', FG_BN: '2,5', nb_okno: '2,6', vp_okno: '20,82'}, style: 'Kolsch', listed: null, sg: null},
   ];
   for (const c of cases) {
@@ -106,7 +108,7 @@ describe('a recipe fills the window', () => {
   test('a cancelled choice changes nothing', async () => {
     const {context, page} = await open(POLISH);
     const before = await fieldTexts(page);
-    await openRecipe(page, 'two_recipes.xml');
+    await openRecipe(page, fixture('two_recipes.xml'));
     assert.deepEqual(await answerChooser(page, null), ['Pale Ale z Cascade', 'Koźlak']);
     assert.deepEqual(await fieldTexts(page), before);
     assert.equal(await styleOf(page), 0);
@@ -116,19 +118,24 @@ describe('a recipe fills the window', () => {
 });
 
 describe('what a file cannot give', () => {
+  // One byte over the limit, in a file of its own: the browser takes it by
+  // its path, as a brewer's file.
+  const scratch = mkdtempSync(join(tmpdir(), 'speise-recipe-'));
+  const oversized = join(scratch, 'duzy.xml');
+  writeFileSync(oversized, Buffer.concat([Buffer.from('<RECIPES>'), Buffer.alloc(MAX_BYTES - 8, ' ')]));
+  after(() => rmSync(scratch, {recursive: true, force: true}));
   const xml = (text) => ({name: 'przepis.xml', mimeType: 'application/xml', buffer: Buffer.from(text)});
   const refused = [
-    {name: 'billion laughs', file: 'billion_laughs.xml', message: DECLARATIONS},
-    {name: 'external entity', file: 'external_entity.xml', message: DECLARATIONS},
-    {name: 'not a recipe file', file: 'README.md', message: UNKNOWN_FORMAT},
+    {name: 'billion laughs', file: fixture('billion_laughs.xml'), message: DECLARATIONS},
+    {name: 'external entity', file: fixture('external_entity.xml'), message: DECLARATIONS},
+    {name: 'not a recipe file', file: fixture('README.md'), message: UNKNOWN_FORMAT},
     {name: 'XML cut short', file: xml('<RECIPES><RECIPE><NAME>Urwany</NAME><OG>1.050</OG>'), message: BAD_XML},
     {name: 'an element inside a value', file: xml('<RECIPE><OG><B>1.050</B></OG></RECIPE>'), message: BAD_XML},
     {name: 'XML without recipes', file: xml('<RECIPES><HOPS/></RECIPES>'), message: NO_RECIPES},
     {name: 'another XML document', file: xml('<html><body/></html>'), message: UNKNOWN_FORMAT},
     {name: 'JSON cut short', file: {name: 'p.json', mimeType: 'application/json', buffer: Buffer.from('{"beerjson": {')},
       message: BAD_JSON},
-    {name: 'oversized', file: {name: 'duzy.xml', mimeType: 'application/xml',
-      buffer: Buffer.concat([Buffer.from('<RECIPES>'), Buffer.alloc(MAX_BYTES, ' ')])}, message: TOO_LARGE},
+    {name: 'oversized', file: oversized, message: TOO_LARGE},
   ];
   for (const c of refused) {
     test(`refused, nothing changed: ${c.name}`, async () => {
@@ -148,10 +155,10 @@ describe('what a file cannot give', () => {
   }
 
   const partial = [
-    {name: 'no FG', file: 'missing_fg.xml', kept: 'FG_BN', og: '16,2',
+    {name: 'no FG', file: fixture('missing_fg.xml'), kept: 'FG_BN', og: '16,2',
       message: 'Przepis „Dubbel bez FG”: brak wartości „gęstość końcowa”. Tych pól nie zmieniono; pozostałe ' +
         'wypełniono z przepisu.'},
-    {name: 'a unit the format lacks', file: 'unknown_unit.json', kept: 'vp_okno', og: '14,8',
+    {name: 'a unit the format lacks', file: fixture('unknown_unit.json'), kept: 'vp_okno', og: '14,8',
       message: 'Przepis „Porter w beczkach”: „objętość warki” w nieznanej jednostce „hogshead”. Tych pól nie ' +
         'zmieniono; pozostałe wypełniono z przepisu.'},
   ];
@@ -187,7 +194,7 @@ describe('loaded when first used', () => {
     await page.reload();
     await page.waitForSelector('html[data-ready="true"]');
     assert.deepEqual(await fetched(), []);
-    await openRecipe(page, 'missing_fg.xml');
+    await openRecipe(page, fixture('missing_fg.xml'));
     assert.match((await box(page)).message, /^Przepis „Dubbel bez FG”/);
     await closeBox(page);
     assert.equal((await fetched()).length, 2);
