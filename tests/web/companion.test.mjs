@@ -105,8 +105,10 @@ describe('where the panel stands and what it is made of', () => {
         };
         return [...document.querySelectorAll('#companion fieldset')].filter((g) => !within(g, p)).map((g) => g.id).concat(
           [...document.querySelectorAll('#companion input, #companion button, #companion .cp-label, #companion p')]
-            // A control outside the groups (the log's and the recipe's buttons) keeps within the panel.
-            .filter((e) => !within(e, e.closest('fieldset')?.getBoundingClientRect() ?? p)).map((e) => e.id));
+            // A control outside the groups (the log's and the recipe's buttons) keeps within
+            // the panel; a hidden one (the recipe's file picker) stands nowhere.
+            .filter((e) => !e.hidden && !within(e, e.closest('fieldset')?.getBoundingClientRect() ?? p))
+            .map((e) => e.id));
       });
       assert.deepEqual(outside, [], `${where}: out of the panel`);
       if (viewport === NARROWEST_BESIDE) await shoot(page, 'companion-1200.png');

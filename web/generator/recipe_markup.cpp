@@ -39,8 +39,8 @@ void WriteRecipeOpener(std::ostream& html) {
   // A button the keyboard and a screen reader reach, which opens the
   // browser's file picker; the picker itself stays out of the tab order.
   const std::string open = Html(recipe::kOpenCommand);
-  html << R"(<div class="cp-recipe"><button id="RecipeOpen" class="cp-button" type="button">)"
-       << open << "</button>\n"
+  html << R"(<div class="cp-recipe"><button id="RecipeOpen" class="cp-button" type="button")"
+       << " aria-label=\"" << open << "\">" << open << "</button>\n"
        << R"(<input id="RecipeFile" type="file" hidden tabindex="-1" aria-hidden="true")"
        << R"( accept=".xml,.json,application/xml,text/xml,application/json" aria-label=")"
        << Html(recipe::kFileFilter) << "\">\n";
