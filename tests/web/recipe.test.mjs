@@ -105,6 +105,23 @@ describe('a recipe fills the window', () => {
     });
   }
 
+  // A brewing program may write its file in the encoding its declaration
+  // names: "ä" is one byte in ISO-8859-1, and a UTF-8 byte-order mark is no text.
+  const listings = [
+    {name: 'ISO-8859-1, as declared', bytes: Buffer.from('<?xml version="1.0" encoding="ISO-8859-1"?>\n' +
+      '<RECIPES><RECIPE><NAME>Märzen</NAME></RECIPE><RECIPE/></RECIPES>', 'latin1')},
+    {name: 'UTF-8 after a byte-order mark', bytes: Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]),
+      Buffer.from('<RECIPES><RECIPE><NAME>Märzen</NAME></RECIPE><RECIPE><NAME/></RECIPE></RECIPES>')])},
+  ];
+  for (const c of listings) {
+    test(`the chooser lists a file's names, an unnamed recipe by its place: ${c.name}`, async () => {
+      const {context, page} = await open(POLISH);
+      await openRecipe(page, {name: 'przepisy.xml', mimeType: 'application/xml', buffer: c.bytes});
+      assert.deepEqual(await answerChooser(page, null), ['Märzen', 'Przepis nr 2']);
+      await context.close();
+    });
+  }
+
   test('a cancelled choice changes nothing', async () => {
     const {context, page} = await open(POLISH);
     const before = await fieldTexts(page);
