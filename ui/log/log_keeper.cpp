@@ -37,15 +37,20 @@ bool KeptFigure(const companion::Control& control) {
 
 }  // namespace
 
-LogKeeper::LogKeeper(TForm1& form, const QString& path) : form_(form), store_(path) {
+LogKeeper::LogKeeper(TForm1& form, const QString& path) : form_(form), path_(path) {
   connect(&form_, &TForm1::CalculationEnded, this, &LogKeeper::CalculationEnded);
 }
 
 LogKeeper::~LogKeeper() = default;
 
+LogStore& LogKeeper::Store() {
+  if (!store_) store_.emplace(path_);
+  return *store_;
+}
+
 LogWindow& LogKeeper::Open() {
   if (!window_) {
-    window_ = std::make_unique<LogWindow>(store_, [this](const Entry& entry) { Load(entry); });
+    window_ = std::make_unique<LogWindow>(Store(), [this](const Entry& entry) { Load(entry); });
   } else {
     window_->Reload();
   }
@@ -96,7 +101,7 @@ Entry LogKeeper::CurrentEntry() const {
 
 void LogKeeper::CalculationEnded(bool clean) {
   if (!clean) return;
-  if (store_.Save(CurrentEntry())) {
+  if (Store().Save(CurrentEntry())) {
     if (window_ && window_->isVisible()) window_->Reload();
     return;
   }
@@ -105,7 +110,7 @@ void LogKeeper::CalculationEnded(bool clean) {
   told_ = true;
   auto* box = new QMessageBox(QMessageBox::Warning,
                               QString::fromUtf8(kWindowTitle.data(), kWindowTitle.size()),
-                              store_.Problem(), QMessageBox::Ok, &form_);
+                              Store().Problem(), QMessageBox::Ok, &form_);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   box->show();

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "core/log/log_entry.h"
 #include "ui/log/log_store.h"
@@ -31,7 +32,9 @@ class LogKeeper : public QObject {
 
   // Shows and raises the log window, made on its first opening.
   LogWindow& Open();
-  [[nodiscard]] LogStore& Store() { return store_; }
+  // The store, opened at its first need (a clean "Oblicz" or the window), so
+  // that the program's start does not wait for the database.
+  [[nodiscard]] LogStore& Store();
 
   // The entry the windows show now, as a clean "Oblicz" leaves them.
   [[nodiscard]] Entry CurrentEntry() const;
@@ -42,7 +45,8 @@ class LogKeeper : public QObject {
   void CalculationEnded(bool clean);
 
   TForm1& form_;
-  LogStore store_;
+  QString path_;
+  std::optional<LogStore> store_;
   std::unique_ptr<LogWindow> window_;
   bool told_ = false;
 };
