@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 #include <QString>
 #include <memory>
 
@@ -40,6 +41,7 @@ class LogKeeper : public QObject {
 
  private:
   void CalculationEnded(bool clean);
+  void PlaceWhereLeft(QWidget& window) const;
 
   TForm1& form_;
   LogStore store_;
