@@ -34,12 +34,12 @@
 #include "ui/companion_window.h"
 #include "ui/event_connection.h"
 #include "ui/form_fields.h"
+#include "ui/kept_settings.h"
 #include "ui/label_fit.h"
 #include "ui/locale_separator.h"
 #include "ui/message_boxes.h"
 #include "ui/recipe/open_recipe.h"
 #include "ui/spin_button.h"
-#include "ui/kept_settings.h"
 #include "ui/window_placement.h"
 
 namespace speise {

@@ -84,8 +84,8 @@ constexpr Control Input(std::string_view name, std::string_view parent, std::str
                         std::string_view accessible, Cell cell) {
   return {name, Kind::kInput, parent, start, accessible, cell, {}, Kept::kNo};
 }
-constexpr Control KeptInput(std::string_view name, std::string_view parent,
-                            std::string_view start, std::string_view accessible, Cell cell) {
+constexpr Control KeptInput(std::string_view name, std::string_view parent, std::string_view start,
+                            std::string_view accessible, Cell cell) {
   return {name, Kind::kInput, parent, start, accessible, cell, {}, Kept::kBetweenRuns};
 }
 constexpr Control Output(std::string_view name, std::string_view parent,
@@ -271,7 +271,7 @@ inline constexpr std::array<Control, 117> kControls = [] {
       Label("CorrectionLabel", kGravity, "Współczynnik korekcji refraktometru (WCF)", At(7, 0),
             "CorrectionFactor"),
       KeptInput("CorrectionFactor", kGravity, "1.04", "Współczynnik korekcji refraktometru WCF",
-            At(7, 1)),
+                At(7, 1)),
       Message("CorrectionFactorMessage", kGravity, "CorrectionFactor",
               "Uwaga do współczynnika korekcji", At(8, 0, 7)),
       Button("WriteBrixOriginal", kGravity, "Wpisz odczyt brzeczki jako gęstość początkową",

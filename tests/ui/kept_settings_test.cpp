@@ -117,7 +117,8 @@ class KeptSettingsTest : public QObject {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("letters") << "StorageTemp" << "ciepło" << QString::fromUtf8(companion::kNotANumber);
+    QTest::newRow("letters") << "StorageTemp"
+                             << "ciepło" << QString::fromUtf8(companion::kNotANumber);
     QTest::newRow("other separator")
         << "CorrectionFactor" << (DecimalSeparator() == ',' ? "1.04" : "1,04")
         << QString::fromUtf8(companion::kNotANumber);

@@ -6,8 +6,8 @@
 #pragma once
 
 #include <QObject>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <memory>
 
 #include "core/log/log_entry.h"
