@@ -27,6 +27,7 @@
 #include "ui/event_connection.h"
 #include "ui/form1.h"
 #include "ui/form_fields.h"
+#include "ui/kept_settings.h"
 #include "ui/message_boxes.h"
 #include "ui/reserved_line.h"
 #include "ui/sheet/sheet_commands.h"
@@ -234,6 +235,12 @@ CompanionWindow::CompanionWindow(TForm1& classic) : classic_(classic) {
   SetTabOrder();
   ConnectHandlers();
   FollowClassicWindow();
+  for (std::size_t i = 0; i < companion::kControls.size(); ++i) {
+    const companion::Control& entry = companion::kControls[i];
+    if (entry.kept == companion::Kept::kBetweenRuns) {
+      KeepInput(static_cast<QLineEdit&>(controls_.At(i)), FromUtf8(entry.name));
+    }
+  }
 
   QAction* back = AddSwitchAction(*this, FromUtf8(window::kForm.caption));
   connect(back, &QAction::triggered, this, [this] {
@@ -504,6 +511,16 @@ void CompanionWindow::PlaceBeside(const QRect& classic, const QRect& available,
   ArrangeGroups(place.columns);
   resize(place.outer.size() - frame_size);
   move(place.outer.topLeft());
+}
+
+void CompanionWindow::PlaceAt(const QRect& outer) {
+  placed_ = false;
+  const QSize frame_size(frame_.left() + frame_.right(), frame_.top() + frame_.bottom());
+  ArrangeGroups(outer.width() >= WholeSize(CompanionColumns::kTwo).width() + frame_size.width()
+                    ? CompanionColumns::kTwo
+                    : CompanionColumns::kOne);
+  resize(outer.size() - frame_size);
+  move(outer.topLeft());
 }
 
 // A window manager adds its frame after the window is shown; only then is

@@ -59,6 +59,9 @@ class CompanionWindow : public QWidget {
   // place takes; frame is the window manager's frame as far as known. Once
   // the window is framed, it is placed again with its own frame.
   void PlaceBeside(const QRect& classic, const QRect& available, const QMargins& frame);
+  // Puts the window at this outer rectangle (where the brewer left it), in
+  // the columns its width takes; it stays there once framed.
+  void PlaceAt(const QRect& outer);
   [[nodiscard]] CompanionColumns Columns() const { return columns_; }
 
  protected:

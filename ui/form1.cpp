@@ -33,6 +33,7 @@
 #include "ui/companion_window.h"
 #include "ui/event_connection.h"
 #include "ui/form_fields.h"
+#include "ui/kept_settings.h"
 #include "ui/label_fit.h"
 #include "ui/locale_separator.h"
 #include "ui/message_boxes.h"
@@ -175,13 +176,16 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
   placed_ = PlaceOnScreen();
   move(placed_.topLeft());
   resize(placed_.size());
+  KeepPlace(*this, kClassicPlace);
 }
 
-// Exactly at its place where the screen has room for it; a small screen keeps all of it reachable.
+// Where the brewer left it, else at its own place; exactly there where the
+// screen has room for it, and a small screen keeps all of it reachable.
 QRect TForm1::PlaceOnScreen() const {
-  const QScreen* screen = QGuiApplication::screenAt(kPosition);
+  const QRect wanted = KeptPlace(kClassicPlace).value_or(QRect(kPosition, kOuterSize));
+  const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+  if (screen == nullptr) screen = QGuiApplication::screenAt(wanted.topLeft());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  const QRect wanted(kPosition, kOuterSize);
   return screen != nullptr ? PlaceWindow(wanted, screen->availableGeometry()) : wanted;
 }
 
@@ -262,6 +266,11 @@ CompanionWindow& TForm1::OpenCompanion(bool activate) {
     const QRect outer = isVisible() ? frameGeometry() : QRect(pos(), size());
     // The same window manager frames both windows alike.
     companion_->PlaceBeside(outer, available, frame_);
+    if (const std::optional<QRect> kept = KeptPlace(kCompanionPlace)) {
+      const QScreen* at = QGuiApplication::screenAt(kept->center());
+      companion_->PlaceAt(PlaceWindow(*kept, at != nullptr ? at->availableGeometry() : available));
+    }
+    KeepPlace(*companion_, kCompanionPlace);
   }
   CompanionWindow& companion = *companion_;
   if (!activate) companion.setAttribute(Qt::WA_ShowWithoutActivating, true);

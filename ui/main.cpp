@@ -14,6 +14,7 @@
 #include "ui/command_line.h"
 #include "ui/display_failure.h"
 #include "ui/form1.h"
+#include "ui/kept_settings.h"
 #include "ui/locale_separator.h"
 #include "ui/log/log_keeper.h"
 #include "ui/qt_translations.h"
@@ -56,6 +57,8 @@ int Run(int argc, char* argv[]) {
   }
   QApplication::setWindowIcon(window_icon);
 
+  // The companion's own inputs and the windows' places come back as left.
+  KeepSettingsBetweenRuns();
   TForm1 Form1;
   Form1.show();
   // Beside the calculator, which keeps the focus: the brewer types there first.

@@ -39,6 +39,11 @@ struct Cell {
   int column_span;
 };
 
+// The brewer's own equipment and habits (a bottle, the cellar's and the
+// keg's temperatures, a refractometer's factor) are kept between runs; a
+// reading belongs to one batch and is not.
+enum class Kept : bool { kNo, kBetweenRuns };
+
 struct Control {
   std::string_view name;
   Kind kind;
@@ -50,6 +55,7 @@ struct Control {
   Cell cell;
   std::string_view related;  // a label, message or unit: the field it belongs to; a button: the
                              // classic field it writes
+  Kept kept;                 // an input: whether its text is kept from one run to the next
 };
 
 struct Form {
@@ -69,39 +75,43 @@ constexpr Cell At(int row, int column, int column_span = 1) {
 }
 
 constexpr Control Group(std::string_view name, std::string_view title, Cell cell) {
-  return {name, Kind::kGroup, kTopLevel, title, title, cell, {}};
+  return {name, Kind::kGroup, kTopLevel, title, title, cell, {}, Kept::kNo};
 }
 constexpr Control Label(std::string_view name, std::string_view parent, std::string_view text,
                         Cell cell, std::string_view related = {}) {
-  return {name, Kind::kLabel, parent, text, {}, cell, related};
+  return {name, Kind::kLabel, parent, text, {}, cell, related, Kept::kNo};
 }
 constexpr Control Input(std::string_view name, std::string_view parent, std::string_view start,
                         std::string_view accessible, Cell cell) {
-  return {name, Kind::kInput, parent, start, accessible, cell, {}};
+  return {name, Kind::kInput, parent, start, accessible, cell, {}, Kept::kNo};
+}
+constexpr Control KeptInput(std::string_view name, std::string_view parent, std::string_view start,
+                            std::string_view accessible, Cell cell) {
+  return {name, Kind::kInput, parent, start, accessible, cell, {}, Kept::kBetweenRuns};
 }
 constexpr Control Output(std::string_view name, std::string_view parent,
                          std::string_view accessible, Cell cell) {
-  return {name, Kind::kOutput, parent, {}, accessible, cell, {}};
+  return {name, Kind::kOutput, parent, {}, accessible, cell, {}, Kept::kNo};
 }
 constexpr Control Message(std::string_view name, std::string_view parent, std::string_view input,
                           std::string_view accessible, Cell cell) {
-  return {name, Kind::kMessage, parent, {}, accessible, cell, input};
+  return {name, Kind::kMessage, parent, {}, accessible, cell, input, Kept::kNo};
 }
 constexpr Control Status(std::string_view name, std::string_view parent,
                          std::string_view accessible, Cell cell) {
-  return {name, Kind::kStatus, parent, {}, accessible, cell, {}};
+  return {name, Kind::kStatus, parent, {}, accessible, cell, {}, Kept::kNo};
 }
 constexpr Control Warning(std::string_view name, std::string_view parent,
                           std::string_view accessible, Cell cell) {
-  return {name, Kind::kWarning, parent, {}, accessible, cell, {}};
+  return {name, Kind::kWarning, parent, {}, accessible, cell, {}, Kept::kNo};
 }
 constexpr Control Working(std::string_view name, std::string_view parent,
                           std::string_view accessible, Cell cell) {
-  return {name, Kind::kWorking, parent, {}, accessible, cell, {}};
+  return {name, Kind::kWorking, parent, {}, accessible, cell, {}, Kept::kNo};
 }
 constexpr Control Button(std::string_view name, std::string_view parent, std::string_view caption,
                          std::string_view accessible, Cell cell, std::string_view writes) {
-  return {name, Kind::kButton, parent, caption, accessible, cell, writes};
+  return {name, Kind::kButton, parent, caption, accessible, cell, writes, Kept::kNo};
 }
 
 inline constexpr std::string_view kBottles = "BottleGroup";
@@ -126,7 +136,7 @@ inline constexpr std::array<Control, 117> kControls = [] {
 
       // Per bottle: one size typed by the brewer, then a row per size.
       Label("BottleOwnLabel", kBottles, "Własna butelka", At(0, 0), "BottleOwnSize"),
-      Input("BottleOwnSize", kBottles, "", "Pojemność własnej butelki, ml", At(0, 1)),
+      KeptInput("BottleOwnSize", kBottles, "", "Pojemność własnej butelki, ml", At(0, 1)),
       Label("BottleOwnUnit", kBottles, "ml", At(0, 2), "BottleOwnSize"),
       Message("BottleOwnSizeMessage", kBottles, "BottleOwnSize",
               "Uwaga do pojemności własnej butelki", At(1, 0, 4)),
@@ -185,7 +195,7 @@ inline constexpr std::array<Control, 117> kControls = [] {
       Output("Co2Mass", kPressure, "Pożądane nasycenie CO₂, g/l", At(0, 1)),
       Label("Co2MassUnit", kPressure, "g/l", At(0, 2), "Co2Mass"),
       Label("StorageTempLabel", kPressure, "Temperatura przechowywania", At(1, 0), "StorageTemp"),
-      Input("StorageTemp", kPressure, "20", "Temperatura przechowywania, °C", At(1, 1)),
+      KeptInput("StorageTemp", kPressure, "20", "Temperatura przechowywania, °C", At(1, 1)),
       Label("StorageTempUnit", kPressure, "°C", At(1, 2), "StorageTemp"),
       Message("StorageTempMessage", kPressure, "StorageTemp", "Uwaga do temperatury przechowywania",
               At(2, 0, 5)),
@@ -196,7 +206,7 @@ inline constexpr std::array<Control, 117> kControls = [] {
       Output("BottlePressurePsi", kPressure, "Nadciśnienie w butelce, psi", At(3, 3)),
       Label("BottlePressurePsiUnit", kPressure, "psi", At(3, 4), "BottlePressurePsi"),
       Label("KegTempLabel", kPressure, "Temperatura kega", At(4, 0), "KegTemp"),
-      Input("KegTemp", kPressure, "4", "Temperatura kega, °C", At(4, 1)),
+      KeptInput("KegTemp", kPressure, "4", "Temperatura kega, °C", At(4, 1)),
       Label("KegTempUnit", kPressure, "°C", At(4, 2), "KegTemp"),
       Message("KegTempMessage", kPressure, "KegTemp", "Uwaga do temperatury kega", At(5, 0, 5)),
       Label("KegPressureLabel", kPressure, "Ustawienie reduktora kega", At(6, 0), "KegPressureBar"),
@@ -261,8 +271,8 @@ inline constexpr std::array<Control, 117> kControls = [] {
               At(6, 0, 7)),
       Label("CorrectionLabel", kGravity, "Współczynnik korekcji refraktometru (WCF)", At(7, 0),
             "CorrectionFactor"),
-      Input("CorrectionFactor", kGravity, "1.04", "Współczynnik korekcji refraktometru WCF",
-            At(7, 1)),
+      KeptInput("CorrectionFactor", kGravity, "1.04", "Współczynnik korekcji refraktometru WCF",
+                At(7, 1)),
       Message("CorrectionFactorMessage", kGravity, "CorrectionFactor",
               "Uwaga do współczynnika korekcji", At(8, 0, 7)),
       Button("WriteBrixOriginal", kGravity, "Wpisz odczyt brzeczki jako gęstość początkową",

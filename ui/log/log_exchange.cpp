@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 #include <QSaveFile>
+#include <array>
+#include <cstdio>
 
 #include "core/log/log_csv.h"
 #include "core/log/log_rules.h"
@@ -46,10 +48,42 @@ QString ExportCsv(std::span<const Entry> entries, const QString& path, char sepa
   return Write(path, QByteArray::fromStdString(csv));
 }
 
+namespace {
+
+// The digits of saved[at, at + count) as a number; -1 when one is no digit.
+int Digits(std::string_view saved, std::size_t at, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (saved[i] < '0' || saved[i] > '9') return -1;
+    value = value * 10 + (saved[i] - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+// A long log's list shows thousands of these: the stamp's fixed places are
+// read and the local time written by hand, without Qt's format parsers.
 QString LocalTime(std::string_view saved) {
-  const QDateTime utc = QDateTime::fromString(
-      QString::fromUtf8(saved.data(), static_cast<qsizetype>(saved.size())), Qt::ISODate);
-  return utc.toLocalTime().toString("yyyy-MM-dd HH:mm");
+  QDateTime utc;
+  if (saved.size() == 20 && saved[4] == '-' && saved[7] == '-' && saved[10] == 'T' &&
+      saved[13] == ':' && saved[16] == ':' && saved[19] == 'Z') {
+    utc =
+        QDateTime(QDate(Digits(saved, 0, 4), Digits(saved, 5, 2), Digits(saved, 8, 2)),
+                  QTime(Digits(saved, 11, 2), Digits(saved, 14, 2), Digits(saved, 17, 2)), Qt::UTC);
+  }
+  if (!utc.isValid()) {
+    utc = QDateTime::fromString(
+        QString::fromUtf8(saved.data(), static_cast<qsizetype>(saved.size())), Qt::ISODate);
+  }
+  const QDateTime local = utc.toLocalTime();
+  const QDate date = local.date();
+  const QTime time = local.time();
+  if (!date.isValid() || !time.isValid()) return {};
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d", date.year(), date.month(),
+                date.day(), time.hour(), time.minute());
+  return QString::fromLatin1(text.data());
 }
 
 }  // namespace speise::log

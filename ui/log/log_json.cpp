@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include "core/log/log_json_writer.h"
 #include "core/log/log_rules.h"
 #include "core/log/log_texts.h"
 
@@ -17,7 +18,6 @@ namespace {
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Message(std::string_view text,
                 std::initializer_list<std::pair<std::string_view, std::string_view>> values = {}) {
@@ -33,29 +33,6 @@ bool Text(const QJsonObject& object, std::string_view key, std::string& out) {
 }
 
 }  // namespace
-
-QJsonObject EntryToJson(const Entry& entry) {
-  QJsonObject classic;
-  for (std::size_t i = 0; i < kClassicFields.size(); ++i) {
-    classic.insert(Q(kClassicFields[i]), Q(entry.classic[i]));
-  }
-  QJsonObject inputs;
-  for (std::size_t i = 0; i < kCompanionInputs.size(); ++i) {
-    inputs.insert(Q(kCompanionInputs[i]), Q(entry.companion_inputs[i]));
-  }
-  QJsonObject figures;
-  for (const auto& [name, text] : entry.companion_figures) figures.insert(Q(name), Q(text));
-  return QJsonObject{
-      {"id", Q(entry.id)},
-      {"saved", Q(entry.saved)},
-      {"changed", Q(entry.changed)},
-      {"name", Q(entry.name)},
-      {"separator", QString(QChar(entry.separator))},
-      {"style", Q(entry.style)},
-      {"classic", classic},
-      {"companion", QJsonObject{{"inputs", inputs}, {"figures", figures}}},
-  };
-}
 
 std::optional<Entry> EntryFromJson(const QJsonObject& object, QString& bad_member) {
   Entry entry;
@@ -104,14 +81,7 @@ std::optional<Entry> EntryFromJson(const QJsonObject& object, QString& bad_membe
 }
 
 QByteArray WriteLogFile(std::span<const Entry> entries) {
-  QJsonArray array;
-  for (const Entry& entry : entries) array.append(EntryToJson(entry));
-  const QJsonObject file{
-      {"format", Q(kFormatName)},
-      {"version", kFormatVersion},
-      {"entries", array},
-  };
-  return QJsonDocument(file).toJson(QJsonDocument::Indented);
+  return QByteArray::fromStdString(LogFileJson(entries));
 }
 
 LogFile ReadLogFile(const QByteArray& bytes) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The log's exchange format (docs/log-format.md) read and written with Qt's
-// JSON: the same object is an entry in a file and a record in the store.
+// The log's exchange format (docs/log-format.md) read with Qt's JSON parser
+// and written by core/log/log_json_writer.h: the same object is an entry in
+// a file and a record in the store.
 #pragma once
 
 #include <QByteArray>
@@ -13,8 +14,6 @@
 #include "core/log/log_entry.h"
 
 namespace speise::log {
-
-[[nodiscard]] QJsonObject EntryToJson(const Entry& entry);
 
 // The entry an object holds, or nullopt with the member that is missing or
 // wrong, named with its path ("classic.ObRez").

@@ -3,9 +3,12 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <optional>
 
 #include "core/classic/style_list.h"
 #include "core/companion/companion_table.h"
@@ -14,7 +17,9 @@
 #include "core/number/decimal_separator.h"
 #include "ui/companion_window.h"
 #include "ui/form1.h"
+#include "ui/kept_settings.h"
 #include "ui/log/log_window.h"
+#include "ui/window_placement.h"
 
 namespace speise::log {
 
@@ -48,9 +53,24 @@ LogStore& LogKeeper::Store() {
   return *store_;
 }
 
+// Where the brewer left it, kept inside the screen it is on; the classic
+// window's frame stands for its own, which the window manager adds later.
+void LogKeeper::PlaceWhereLeft(QWidget& window) const {
+  const std::optional<QRect> kept = KeptPlace(kLogPlace);
+  if (!kept) return;
+  const QScreen* screen = QGuiApplication::screenAt(kept->center());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  const QRect outer = screen != nullptr ? PlaceWindow(*kept, screen->availableGeometry()) : *kept;
+  const QSize frame = form_.frameGeometry().size() - form_.geometry().size();
+  window.resize(outer.size() - frame);
+  window.move(outer.topLeft());
+}
+
 LogWindow& LogKeeper::Open() {
   if (!window_) {
     window_ = std::make_unique<LogWindow>(Store(), [this](const Entry& entry) { Load(entry); });
+    PlaceWhereLeft(*window_);
+    KeepPlace(*window_, kLogPlace);
   } else {
     window_->Reload();
   }

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,7 @@ class LogKeeper : public QObject {
 
  private:
   void CalculationEnded(bool clean);
+  void PlaceWhereLeft(QWidget& window) const;
 
   TForm1& form_;
   QString path_;

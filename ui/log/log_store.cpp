@@ -13,6 +13,7 @@
 #include <array>
 #include <utility>
 
+#include "core/log/log_json_writer.h"
 #include "core/log/log_rules.h"
 #include "core/log/log_texts.h"
 #include "ui/log/log_json.h"
@@ -22,11 +23,27 @@ namespace speise::log {
 namespace {
 
 // Each step brings the schema from its place in the list to the next
-// version; step 0 makes the file of version 1 from an empty one.
-constexpr std::array<std::array<const char*, 2>, kSchemaVersion> kMigrations{{
+// version; step 0 makes the file of version 1 from an empty one. Version 2
+// keeps the list's columns beside the record, so that a long log opens into
+// its list without reading every record.
+using Step = std::array<const char*, 8>;
+constexpr std::array<Step, kSchemaVersion> kMigrations{{
     {"CREATE TABLE entries (id TEXT PRIMARY KEY, saved TEXT NOT NULL, changed TEXT NOT NULL,"
      " name TEXT NOT NULL, record TEXT NOT NULL) WITHOUT ROWID",
      "CREATE INDEX entries_by_time ON entries (saved DESC, id DESC)"},
+    {"ALTER TABLE entries ADD COLUMN separator TEXT NOT NULL DEFAULT ','",
+     "ALTER TABLE entries ADD COLUMN style TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE entries ADD COLUMN reserve TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE entries ADD COLUMN sugar TEXT NOT NULL DEFAULT ''",
+     // The list reads the index alone, never the records beside it.
+     "DROP INDEX entries_by_time",
+     "CREATE INDEX entries_listed ON entries"
+     " (saved DESC, id DESC, name, separator, style, reserve, sugar)",
+     // A record without these members fails the step (NOT NULL): damage.
+     "UPDATE entries SET separator = json_extract(record, '$.separator'),"
+     " style = json_extract(record, '$.style'),"
+     " reserve = json_extract(record, '$.classic.ObRez'),"
+     " sugar = json_extract(record, '$.classic.mcdod_okno')"},
 }};
 
 // SQLite's primary result codes for what the brewer can be told about.
@@ -180,7 +197,7 @@ bool LogStore::Open(const Options& options) {
   const bool migrated = InTransaction(db, error, [&](QSqlError& step_error) {
     for (int step = start; step < kSchemaVersion; ++step) {
       for (const char* sql : kMigrations[static_cast<std::size_t>(step)]) {
-        if (!Run(db, sql, step_error)) return false;
+        if (sql != nullptr && !Run(db, sql, step_error)) return false;
       }
     }
     return Run(db, QString("PRAGMA user_version=%1").arg(kSchemaVersion), step_error);
@@ -193,13 +210,17 @@ namespace {
 bool Insert(QSqlDatabase& db, const Entry& entry, QSqlError& error) {
   QSqlQuery query(db);
   query.prepare(
-      "INSERT OR REPLACE INTO entries (id, saved, changed, name, record) VALUES (?, ?, ?, ?, ?)");
+      "INSERT OR REPLACE INTO entries (id, saved, changed, name, separator, style, reserve, sugar,"
+      " record) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
   query.addBindValue(Q(entry.id));
   query.addBindValue(Q(entry.saved));
   query.addBindValue(Q(entry.changed));
   query.addBindValue(Q(entry.name));
-  query.addBindValue(
-      QString::fromUtf8(QJsonDocument(EntryToJson(entry)).toJson(QJsonDocument::Compact)));
+  query.addBindValue(QString(QChar::fromLatin1(entry.separator)));
+  query.addBindValue(Q(entry.style));
+  query.addBindValue(Q(std::string(ClassicText(entry, "ObRez"))));
+  query.addBindValue(Q(std::string(ClassicText(entry, "mcdod_okno"))));
+  query.addBindValue(QString::fromStdString(EntryJson(entry)));
   return Run(query, error);
 }
 
@@ -310,6 +331,16 @@ std::optional<ImportCounts> LogStore::Import(std::span<const Entry> entries) {
   return counts;
 }
 
+namespace {
+
+// A record this program did not write whole is damage, not an entry.
+std::optional<Entry> FromRecord(const QByteArray& record) {
+  QString member;
+  return EntryFromJson(QJsonDocument::fromJson(record).object(), member);
+}
+
+}  // namespace
+
 std::vector<Entry> LogStore::Entries() {
   if (!IsAvailable()) return {};
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -321,10 +352,7 @@ std::vector<Entry> LogStore::Entries() {
   }
   std::vector<Entry> entries;
   while (query.next()) {
-    QString member;
-    std::optional<Entry> entry =
-        EntryFromJson(QJsonDocument::fromJson(query.value(0).toByteArray()).object(), member);
-    // A record this program did not write whole is damage, not an entry.
+    std::optional<Entry> entry = FromRecord(query.value(0).toByteArray());
     if (!entry) {
       Fail(Unavailable(kReasonCorrupt));
       return {};
@@ -336,6 +364,49 @@ std::vector<Entry> LogStore::Entries() {
     return {};
   }
   return entries;
+}
+
+std::vector<ListRow> LogStore::Rows() {
+  if (!IsAvailable()) return {};
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  if (!query.exec("SELECT id, saved, name, separator, style, reserve, sugar FROM entries"
+                  " ORDER BY saved DESC, id DESC")) {
+    Fail(query.lastError());
+    return {};
+  }
+  std::vector<ListRow> rows;
+  while (query.next()) {
+    const QString separator = query.value(3).toString();
+    rows.push_back(
+        {query.value(0).toString().toStdString(), query.value(1).toString().toStdString(),
+         query.value(2).toString().toStdString(),
+         separator.size() == 1 ? separator.front().toLatin1() : ',',
+         query.value(4).toString().toStdString(), query.value(5).toString().toStdString(),
+         query.value(6).toString().toStdString()});
+  }
+  if (query.lastError().isValid()) {
+    Fail(query.lastError());
+    return {};
+  }
+  return rows;
+}
+
+std::optional<Entry> LogStore::Find(const std::string& id) {
+  if (!IsAvailable()) return std::nullopt;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery query(db);
+  query.prepare("SELECT record FROM entries WHERE id = ?");
+  query.addBindValue(Q(id));
+  if (!query.exec()) {
+    Fail(query.lastError());
+    return std::nullopt;
+  }
+  if (!query.next()) return std::nullopt;  // deleted meanwhile
+  std::optional<Entry> entry = FromRecord(query.value(0).toByteArray());
+  if (!entry) Fail(Unavailable(kReasonCorrupt));
+  return entry;
 }
 
 }  // namespace speise::log

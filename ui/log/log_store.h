@@ -18,12 +18,25 @@
 namespace speise::log {
 
 // The schema this program writes; a file of a higher one is refused.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 struct ImportCounts {
   std::size_t added = 0;
   std::size_t updated = 0;
   std::size_t skipped = 0;
+};
+
+// What the log window lists of an entry, read without its whole record.
+struct ListRow {
+  std::string id;
+  std::string saved;
+  std::string name;
+  char separator = ',';  // of the texts below
+  std::string style;
+  std::string reserve;  // ObRez
+  std::string sugar;    // mcdod_okno
+
+  bool operator==(const ListRow&) const = default;
 };
 
 class LogStore {
@@ -64,6 +77,12 @@ class LogStore {
 
   // Every entry, newest first; empty when the log cannot be read.
   [[nodiscard]] std::vector<Entry> Entries();
+  // What the list shows of every entry, newest first, read from the
+  // columns beside the records; empty when the log cannot be read.
+  [[nodiscard]] std::vector<ListRow> Rows();
+  // The whole entry of this id; nullopt when there is none (or the log
+  // cannot be read, then Problem() says why).
+  [[nodiscard]] std::optional<Entry> Find(const std::string& id);
 
  private:
   bool Open(const Options& options);

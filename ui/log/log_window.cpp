@@ -25,13 +25,16 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString NameShown(const Entry& entry) {
-  return entry.name.empty() ? Q(kUnnamed) : QString::fromStdString(entry.name);
+QString NameShown(const std::string& name) {
+  return name.empty() ? Q(kUnnamed) : QString::fromStdString(name);
 }
 
 std::string NowUtc() {
   return QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH:mm:ssZ").toStdString();
 }
+
+// The list's last two columns are the store's reserve and sugar columns.
+static_assert(window::kColumnFields[0] == "ObRez" && window::kColumnFields[1] == "mcdod_okno");
 
 }  // namespace
 
@@ -122,20 +125,18 @@ QWidget* LogWindow::Control(std::string_view name) const {
 QTreeWidget* LogWindow::List() const { return static_cast<QTreeWidget*>(Control("Entries")); }
 
 void LogWindow::Reload() {
-  entries_ = store_.Entries();
+  rows_ = store_.Rows();
   QTreeWidget* list = List();
   list->clear();
   const char separator = DecimalSeparator();
   QList<QTreeWidgetItem*> items;
-  items.reserve(static_cast<qsizetype>(entries_.size()));
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& entry = entries_[i];
-    QStringList texts{LocalTime(entry.saved), NameShown(entry),
-                      QString::fromStdString(entry.style)};
-    for (std::string_view field : window::kColumnFields) {
-      texts << QString::fromStdString(
-          WithSeparator(ClassicText(entry, field), entry.separator, separator));
-    }
+  items.reserve(static_cast<qsizetype>(rows_.size()));
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const ListRow& row = rows_[i];
+    const QStringList texts{
+        LocalTime(row.saved), NameShown(row.name), QString::fromStdString(row.style),
+        QString::fromStdString(WithSeparator(row.reserve, row.separator, separator)),
+        QString::fromStdString(WithSeparator(row.sugar, row.separator, separator))};
     auto* item = new QTreeWidgetItem(texts);
     item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
     items << item;
@@ -152,7 +153,9 @@ void LogWindow::Filter() {
   for (int i = 0; i < list->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = list->topLevelItem(i);
     const auto index = item->data(0, Qt::UserRole).toULongLong();
-    item->setHidden(!NameMatches(entries_.at(index).name, query));
+    // Only a change: setting an item's state again costs as much as a change.
+    const bool hide = !NameMatches(rows_.at(index).name, query);
+    if (item->isHidden() != hide) item->setHidden(hide);
   }
 }
 
@@ -163,7 +166,13 @@ std::optional<std::size_t> LogWindow::Selected() const {
 }
 
 void LogWindow::LoadSelected() {
-  if (const auto index = Selected()) load_(entries_.at(*index));
+  const auto index = Selected();
+  if (!index) return;
+  if (const std::optional<Entry> entry = store_.Find(rows_.at(*index).id)) {
+    load_(*entry);
+  } else if (!store_.IsAvailable()) {
+    ShowStatus(store_.Problem());
+  }
 }
 
 void LogWindow::AskName() {
@@ -172,14 +181,14 @@ void LogWindow::AskName() {
   bool ok = false;
   const QString name = QInputDialog::getText(
       this, Q(window::kControls[window::IndexOf("Rename")].text), Q(kCsvName) + u':',
-      QLineEdit::Normal, QString::fromStdString(entries_.at(*index).name), &ok);
+      QLineEdit::Normal, QString::fromStdString(rows_.at(*index).name), &ok);
   if (ok) RenameSelected(name);
 }
 
 void LogWindow::RenameSelected(const QString& name) {
   const auto index = Selected();
   if (!index) return;
-  const std::string id = entries_.at(*index).id;
+  const std::string id = rows_.at(*index).id;
   if (!store_.Rename(id, name.trimmed().toStdString(), NowUtc())) {
     ShowStatus(store_.Problem());
     return;
@@ -187,23 +196,24 @@ void LogWindow::RenameSelected(const QString& name) {
   Reload();
   for (int i = 0; i < List()->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = List()->topLevelItem(i);
-    if (entries_.at(item->data(0, Qt::UserRole).toULongLong()).id == id)
-      List()->setCurrentItem(item);
+    if (rows_.at(item->data(0, Qt::UserRole).toULongLong()).id == id) List()->setCurrentItem(item);
   }
 }
 
 void LogWindow::DeleteSelected() {
   const auto index = Selected();
   if (!index) return;
-  const Entry entry = entries_.at(*index);
-  if (!store_.Remove(entry.id)) {
+  // Read whole before it goes, so that "Cofnij" puts back all of it.
+  const std::optional<Entry> entry = store_.Find(rows_.at(*index).id);
+  if (!entry || !store_.Remove(entry->id)) {
     ShowStatus(store_.Problem());
     return;
   }
   deleted_ = entry;
   Reload();
-  ShowStatus(QString::fromStdString(Fill(kDeleted, {{"name", NameShown(entry).toStdString()}})),
-             true);
+  ShowStatus(
+      QString::fromStdString(Fill(kDeleted, {{"name", NameShown(entry->name).toStdString()}})),
+      true);
 }
 
 void LogWindow::UndoDelete() {
@@ -228,7 +238,9 @@ void LogWindow::ExportJsonFile() {
   const QString path =
       QFileDialog::getSaveFileName(this, Q(window::kControls[window::IndexOf("ExportJson")].text),
                                    "dziennik.json", "JSON (*.json)");
-  if (!path.isEmpty()) ShowStatus(ExportJson(entries_, path));
+  if (path.isEmpty()) return;
+  const std::vector<Entry> entries = store_.Entries();
+  ShowStatus(store_.IsAvailable() ? ExportJson(entries, path) : store_.Problem());
 }
 
 void LogWindow::ImportJsonFile() {
@@ -243,7 +255,10 @@ void LogWindow::ImportJsonFile() {
 void LogWindow::ExportCsvFile() {
   const QString path = QFileDialog::getSaveFileName(
       this, Q(window::kControls[window::IndexOf("ExportCsv")].text), "dziennik.csv", "CSV (*.csv)");
-  if (!path.isEmpty()) ShowStatus(ExportCsv(entries_, path, DecimalSeparator()));
+  if (path.isEmpty()) return;
+  const std::vector<Entry> entries = store_.Entries();
+  ShowStatus(store_.IsAvailable() ? ExportCsv(entries, path, DecimalSeparator())
+                                  : store_.Problem());
 }
 
 }  // namespace speise::log

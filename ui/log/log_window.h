@@ -13,12 +13,11 @@
 
 #include "core/log/log_entry.h"
 #include "core/log/log_window_table.h"
+#include "ui/log/log_store.h"
 
 class QTreeWidget;
 
 namespace speise::log {
-
-class LogStore;
 
 class LogWindow : public QWidget {
   Q_OBJECT
@@ -33,8 +32,8 @@ class LogWindow : public QWidget {
   // Reads the store again and shows what it holds.
   void Reload();
   // The entries as listed, newest first, hidden ones (by the search) too.
-  [[nodiscard]] const std::vector<Entry>& Entries() const { return entries_; }
-  // The selected entry's place in Entries(), if one is selected.
+  [[nodiscard]] const std::vector<ListRow>& Rows() const { return rows_; }
+  // The selected entry's place in Rows(), if one is selected.
   [[nodiscard]] std::optional<std::size_t> Selected() const;
 
   void LoadSelected();
@@ -55,7 +54,7 @@ class LogWindow : public QWidget {
   LogStore& store_;
   std::function<void(const Entry&)> load_;
   std::array<QWidget*, window::kControls.size()> controls_{};
-  std::vector<Entry> entries_;
+  std::vector<ListRow> rows_;
   std::optional<Entry> deleted_;
 };
 

@@ -84,16 +84,8 @@ std::string Area(const companion::Cell& cell, bool to_edge = false) {
          "/span " + std::to_string(cell.row_span) + '/' + end;
 }
 
-// The companion's inputs the page keeps between visits: the brewer's own
-// bottle, temperatures and refractometer factor, not a reading.
-constexpr std::string_view Name(std::size_t index) { return companion::Table::At(index).name; }
-constexpr std::array<std::string_view, 4> kRemembered{
-    Name(companion::Table::Index("BottleOwnSize")), Name(companion::Table::Index("StorageTemp")),
-    Name(companion::Table::Index("KegTemp")), Name(companion::Table::Index("CorrectionFactor"))};
-
-bool Remembered(const Control& input) {
-  return std::find(kRemembered.begin(), kRemembered.end(), input.name) != kRemembered.end();
-}
+// The inputs kept between visits, as the desktop keeps them between runs.
+bool Remembered(const Control& input) { return input.kept == companion::Kept::kBetweenRuns; }
 
 // The kind of a control as the page's script tells them apart.
 std::string_view KindName(Kind kind) {

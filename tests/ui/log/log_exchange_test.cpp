@@ -119,6 +119,37 @@ class LogExchangeTest : public QObject {
     QCOMPARE(speise::log::ExportCsv(entries, path, ','), message);
   }
 
+  // The list's and the CSV's time: Warsaw's, across both changes of the
+  // clock in 2026 (the last Sundays of March and October, 01:00 UTC) and a
+  // new year; a stamp that is none shows nothing.
+  void LocalTimeFollowsTheZone_data() {
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("local");
+    QTest::newRow("winter") << "2026-01-10T08:05:59Z"
+                            << "2026-01-10 09:05";
+    QTest::newRow("before summer time") << "2026-03-29T00:59:59Z"
+                                        << "2026-03-29 01:59";
+    QTest::newRow("summer time") << "2026-03-29T01:00:00Z"
+                                 << "2026-03-29 03:00";
+    QTest::newRow("last summer minute") << "2026-10-25T00:59:00Z"
+                                        << "2026-10-25 02:59";
+    QTest::newRow("winter again") << "2026-10-25T01:00:00Z"
+                                  << "2026-10-25 02:00";
+    QTest::newRow("new year") << "2026-12-31T23:30:00Z"
+                              << "2027-01-01 00:30";
+    QTest::newRow("no such day") << "2026-02-30T10:00:00Z"
+                                 << "";
+    QTest::newRow("letters") << "2026-0x-10T10:00:00Z"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
+  }
+  void LocalTimeFollowsTheZone() {
+    QFETCH(QString, saved);
+    QFETCH(QString, local);
+    QCOMPARE(speise::log::LocalTime(saved.toStdString()), local);
+  }
+
   void CsvCarriesLocalTimeAndTheUsersSeparator() {
     QTemporaryDir dir;
     const speise::log::LogFile log = speise::log::ReadLogFile(Fixture("two_entries.json"));

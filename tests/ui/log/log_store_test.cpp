@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/log/log_json_writer.h"
 #include "core/log/log_rules.h"
 #include "core/log/log_texts.h"
 #include "tests/ui/log/log_test_support.h"
@@ -55,6 +56,7 @@ class OtherConnection {
     QSqlQuery query(QSqlDatabase::database(name_, false));
     return query.exec(sql);
   }
+  [[nodiscard]] const QString& Name() const { return name_; }
   QVariant Value(const QString& sql) {
     QSqlQuery query(QSqlDatabase::database(name_, false));
     if (!query.exec(sql) || !query.next()) return {};
@@ -64,6 +66,26 @@ class OtherConnection {
  private:
   QString name_ = "other-" + QString::number(QRandomGenerator::global()->generate());
 };
+
+// A log as the program of schema version 1 wrote it: the records alone.
+void MakeVersionOne(const QString& path, const std::vector<Entry>& entries) {
+  OtherConnection other(path);
+  QVERIFY(other.Exec("PRAGMA journal_mode=WAL"));
+  QVERIFY(other.Exec(
+      "CREATE TABLE entries (id TEXT PRIMARY KEY, saved TEXT NOT NULL, changed TEXT NOT NULL,"
+      " name TEXT NOT NULL, record TEXT NOT NULL) WITHOUT ROWID"));
+  QVERIFY(other.Exec("CREATE INDEX entries_by_time ON entries (saved DESC, id DESC)"));
+  for (const Entry& entry : entries) {
+    QSqlQuery insert(QSqlDatabase::database(other.Name(), false));
+    insert.prepare("INSERT INTO entries VALUES (?, ?, ?, ?, ?)");
+    for (const std::string& text :
+         {entry.id, entry.saved, entry.changed, entry.name, speise::log::EntryJson(entry)}) {
+      insert.addBindValue(QString::fromStdString(text));
+    }
+    QVERIFY(insert.exec());
+  }
+  QVERIFY(other.Exec("PRAGMA user_version=1"));
+}
 
 QByteArray Digest(const QString& path) {
   QFile file(path);
@@ -177,6 +199,30 @@ class LogStoreTest : public QObject {
     QCOMPARE(other.Value("SELECT count(*) FROM entries").toInt(), 1);
   }
 
+  // A log of version 1 (the records alone) keeps every entry, and its list
+  // reads what each record holds.
+  void AVersionOneLogIsListedFromItsRecords() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.sqlite");
+    std::vector<Entry> entries{Made(3, 30, "Świąteczne APA"), Made(2, 20), Made(1, 10, "RIS")};
+    entries[1].separator = '.';
+    entries[1].style.clear();
+    entries[1].classic[12] = "1.8";  // ObRez
+    entries[1].classic[15] = "";     // mcdod_okno
+    MakeVersionOne(path, entries);
+    LogStore store(path);
+    QVERIFY2(store.IsAvailable(), qPrintable(store.Problem()));
+    QVERIFY(store.Entries() == entries);
+    const std::vector<speise::log::ListRow> expected{
+        {Made(3, 30).id, entries[0].saved, "Świąteczne APA", ',', "Dry Stout", "15", "18"},
+        {Made(2, 20).id, entries[1].saved, "", '.', "", "1.8", ""},
+        {Made(1, 10).id, entries[2].saved, "RIS", ',', "Dry Stout", "13", "16"},
+    };
+    QVERIFY(store.Rows() == expected);
+    OtherConnection other(path);
+    QCOMPARE(other.Value("PRAGMA user_version").toInt(), speise::log::kSchemaVersion);
+  }
+
   // Each file that cannot be used: its line, and the file as it was.
   void FilesThatCannotBeUsed_data() {
     QTest::addColumn<std::function<void(const QString&)>>("make");
@@ -185,7 +231,7 @@ class LogStoreTest : public QObject {
     QTest::newRow("newer schema") << std::function<void(const QString&)>([](const QString& path) {
       OtherConnection other(path);
       QVERIFY(other.Exec("CREATE TABLE entries (future TEXT)"));
-      QVERIFY(other.Exec("PRAGMA user_version=2"));
+      QVERIFY(other.Exec(QString("PRAGMA user_version=%1").arg(speise::log::kSchemaVersion + 1)));
     }) << Unavailable(speise::log::kReasonNewer)
                                   << false;
     QTest::newRow("junk bytes") << std::function<void(const QString&)>([](const QString& path) {
@@ -207,6 +253,13 @@ class LogStoreTest : public QObject {
              QVERIFY(file.size() > 8192);
              file.seek(4096);  // past the header: the table's own pages
              file.write(QByteArray(file.size() - 4096, '\x55'));
+           })
+        << Unavailable(speise::log::kReasonCorrupt) << false;
+    QTest::newRow("version 1 with a record cut short")
+        << std::function<void(const QString&)>([](const QString& path) {
+             MakeVersionOne(path, {Made(1, 1)});
+             OtherConnection other(path);
+             QVERIFY(other.Exec("UPDATE entries SET record = '{\"id\":\"x\"}'"));
            })
         << Unavailable(speise::log::kReasonCorrupt) << false;
     QTest::newRow("read-only file") << std::function<void(const QString&)>([](const QString& path) {
@@ -248,7 +301,9 @@ class LogStoreTest : public QObject {
       OtherConnection other(path);
       QVERIFY(other.Exec("PRAGMA locking_mode=EXCLUSIVE"));
       QVERIFY(other.Exec("BEGIN EXCLUSIVE"));
-      QVERIFY(other.Exec("INSERT INTO entries VALUES ('x', 'x', 'x', 'x', 'x')"));
+      QVERIFY(
+          other.Exec("INSERT INTO entries (id, saved, changed, name, record) VALUES ('x', 'x', "
+                     "'x', 'x', 'x')"));
       const LogStore opened(path, impatient);
       QCOMPARE(opened.Problem(), Unavailable(speise::log::kReasonLocked));
       QVERIFY(other.Exec("ROLLBACK"));
