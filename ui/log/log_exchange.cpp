@@ -24,6 +24,19 @@ QString Write(const QString& path, const QByteArray& bytes) {
   return QString::fromStdString(Fill(kExportFailed, {{"file", path.toStdString()}}));
 }
 
+// A saved stamp (UTC) on this machine's clock.
+ClockTime ClockOf(std::string_view saved) {
+  const QDateTime local =
+      QDateTime::fromString(QString::fromUtf8(saved.data(), static_cast<qsizetype>(saved.size())),
+                            Qt::ISODate)
+          .toLocalTime();
+  // The stores keep only checked stamps; an unreadable one shows as zeros.
+  if (!local.isValid()) return {};
+  const QDate date = local.date();
+  const QTime time = local.time();
+  return {date.year(), date.month(), date.day(), time.hour(), time.minute()};
+}
+
 }  // namespace
 
 QString ImportFile(LogStore& store, const QString& path) {
@@ -41,15 +54,12 @@ QString ExportJson(std::span<const Entry> entries, const QString& path) {
 }
 
 QString ExportCsv(std::span<const Entry> entries, const QString& path, char separator) {
-  const std::string csv = WriteCsv(
-      entries, separator, [](std::string_view saved) { return LocalTime(saved).toStdString(); });
+  const std::string csv = WriteCsv(entries, separator, ClockOf);
   return Write(path, QByteArray::fromStdString(csv));
 }
 
 QString LocalTime(std::string_view saved) {
-  const QDateTime utc = QDateTime::fromString(
-      QString::fromUtf8(saved.data(), static_cast<qsizetype>(saved.size())), Qt::ISODate);
-  return utc.toLocalTime().toString("yyyy-MM-dd HH:mm");
+  return QString::fromStdString(ClockTimeText(ClockOf(saved)));
 }
 
 }  // namespace speise::log
