@@ -69,7 +69,7 @@ std::string CsvField(std::string_view text, char separator) {
 }
 
 std::string WriteCsv(std::span<const Entry> entries, char separator,
-                     const std::function<std::string(std::string_view)>& date_text) {
+                     const std::function<ClockTime(std::string_view)>& clock) {
   std::string out(kByteOrderMark);
   const auto line = [&](const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -82,7 +82,7 @@ std::string WriteCsv(std::span<const Entry> entries, char separator,
   std::vector<std::string> fields;
   for (const Entry& entry : entries) {
     fields.clear();
-    fields.push_back(date_text(entry.saved));
+    fields.push_back(ClockTimeText(clock(entry.saved)));
     fields.push_back(entry.name);
     fields.push_back(entry.style);
     for (const std::string& text : entry.classic) {

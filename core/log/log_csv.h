@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/log/log_entry.h"
+#include "core/log/log_rules.h"
 
 namespace speise::log {
 
@@ -23,9 +24,10 @@ namespace speise::log {
 [[nodiscard]] std::string CsvField(std::string_view text, char separator);
 
 // The whole file, the entries in the order given (the caller gives them
-// newest first). The date column is what date_text makes of an entry's saved
-// stamp (the desktop shows local time).
+// newest first). The date column is an entry's saved stamp on the reader's
+// clock, which the caller reads from its time zone (core has none), written
+// as kClockTime says, alike in every edition.
 [[nodiscard]] std::string WriteCsv(std::span<const Entry> entries, char separator,
-                                   const std::function<std::string(std::string_view)>& date_text);
+                                   const std::function<ClockTime(std::string_view)>& clock);
 
 }  // namespace speise::log

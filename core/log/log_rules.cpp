@@ -195,4 +195,17 @@ std::string Fill(std::string_view text,
   return out;
 }
 
+std::string ClockTimeText(const ClockTime& time) {
+  const auto padded = [](int value, std::size_t width) {
+    std::string digits = std::to_string(value);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+  };
+  return Fill(kClockTime, {{"year", padded(time.year, 4)},
+                           {"month", padded(time.month, 2)},
+                           {"day", padded(time.day, 2)},
+                           {"hour", padded(time.hour, 2)},
+                           {"minute", padded(time.minute, 2)}});
+}
+
 }  // namespace speise::log

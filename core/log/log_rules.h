@@ -60,6 +60,18 @@ struct MergePlan {
 [[nodiscard]] bool IsEntryId(std::string_view text);
 [[nodiscard]] bool IsTimeStamp(std::string_view text);
 
+// A moment on the reader's clock; the editions read their own time zone.
+struct ClockTime {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+};
+
+// The time as kClockTime writes it.
+[[nodiscard]] std::string ClockTimeText(const ClockTime& time);
+
 // A text of log_texts.h with its "{key}" marks filled in.
 [[nodiscard]] std::string Fill(
     std::string_view text,

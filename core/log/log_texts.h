@@ -62,4 +62,14 @@ inline constexpr std::string_view kCsvDate = "Data";
 inline constexpr std::string_view kCsvName = "Nazwa";
 inline constexpr std::string_view kCsvStyle = "Styl";
 
+// When an entry was saved, as the list and the CSV show it: the reader's
+// own clock, to the minute, in the order a spreadsheet reads as a date
+// ("2026-12-15 19:04"). Each part is zero-padded: the year to four digits,
+// the others to two.
+inline constexpr std::string_view kClockTime = "{year}-{month}-{day} {hour}:{minute}";
+
+// An entry loaded back into the window; the brewer presses "Oblicz".
+inline constexpr std::string_view kLoaded =
+    "Wczytano wpis „{name}” do okna. Naciśnij „Oblicz”, by policzyć.";
+
 }  // namespace speise::log

@@ -77,6 +77,20 @@ inline constexpr std::array<std::string_view, 5> kColumns{kCsvDate, kCsvName, kC
                                                           "Rezerwa, dm³", "Cukier, g"};
 inline constexpr std::array<std::string_view, 2> kColumnFields{"ObRez", "mcdod_okno"};
 
+// The page's panel lists each entry as a line of its own, with its name in
+// a field and its buttons beside it, and shows the list in pages; these are
+// its texts besides the captions above. "{…}" marks a value put in at run
+// time.
+inline constexpr std::string_view kNameLabel = "Nazwa wpisu";  // a line's name field
+inline constexpr std::string_view kShowMore = "Pokaż więcej";
+inline constexpr std::string_view kEmpty =
+    "Dziennik jest pusty: każde udane „Oblicz” dopisuje wpis.";
+inline constexpr std::string_view kNoMatch = "Żaden wpis nie ma takiej nazwy.";
+// How many entries the list shows and how many the log or the search holds.
+inline constexpr std::string_view kShown = "Wpisy: {shown} z {count}.";
+// The figures a line shows after its date and style.
+inline constexpr std::string_view kReserveLine = "rezerwa {reserve} dm3, cukier {sugar} g";
+
 constexpr std::size_t IndexOf(std::string_view name) {
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     if (kControls[i].name == name) return i;

@@ -53,8 +53,9 @@ export function useBrowser() {
 // page) runs before the page is loaded.
 export async function open({
   locale = 'en-US', viewport = DESKTOP, touch = false, clock = false, beforeLoad, browser = session.browser,
+  timezoneId,
 } = {}) {
-  const context = await browser.newContext({locale, viewport, hasTouch: touch, isMobile: touch});
+  const context = await browser.newContext({locale, viewport, hasTouch: touch, isMobile: touch, timezoneId});
   const page = await context.newPage();
   page.setDefaultTimeout(10000);
   if (clock) await page.clock.install();

@@ -325,13 +325,18 @@ describe('import and export', () => {
       'zapotrzebowanie rezerwy, ilosc sacharozy do refermentacji, g;Objętosc rezerwy, dm3;Masa rezerwy, g;' +
       'Łączna objętosc piwa i rezerwy, dm3;Do rezerwy trzeba dodac, g cukru';
     const [first, second] = TWO_ENTRIES.entries;
-    for (const [locale, name, nameField, numbers] of [
-      ['pl-PL', '=SUM(A1)', "'=SUM(A1)", ['14,5', '3,5', '2,2', '18', '19,5']],
-      ['en-US', 'IPA; "Ż"', '"IPA; ""Ż"""', ['14.5', '3.5', '2.2', '18', '19.5']],
-      ['pl-PL', '-12', '-12', ['14,5', '3,5', '2,2', '18', '19,5']],
-      ['pl-PL', '@dom', "'@dom", ['14,5', '3,5', '2,2', '18', '19,5']],
+    // The saved times are 2026-12-20T09:15:00Z and 2026-12-15T18:04:05Z; the
+    // dates are the reader's clock, written as the desktop writes them.
+    const WARSAW = ['Europe/Warsaw', '2026-12-20 10:15', '2026-12-15 19:04'];
+    const NEW_YORK = ['America/New_York', '2026-12-20 04:15', '2026-12-15 13:04'];
+    const KOLKATA = ['Asia/Kolkata', '2026-12-20 14:45', '2026-12-15 23:34'];
+    for (const [locale, name, nameField, numbers, [timezoneId, newer, older]] of [
+      ['pl-PL', '=SUM(A1)', "'=SUM(A1)", ['14,5', '3,5', '2,2', '18', '19,5'], WARSAW],
+      ['en-US', 'IPA; "Ż"', '"IPA; ""Ż"""', ['14.5', '3.5', '2.2', '18', '19.5'], NEW_YORK],
+      ['pl-PL', '-12', '-12', ['14,5', '3,5', '2,2', '18', '19,5'], KOLKATA],
+      ['pl-PL', '@dom', "'@dom", ['14,5', '3,5', '2,2', '18', '19,5'], WARSAW],
     ]) {
-      const {context, page} = await open({locale});
+      const {context, page} = await open({locale, timezoneId});
       await openLog(page);
       const log = {...TWO_ENTRIES, entries: [first, {...second, name}]};
       await importFile(page, {name: 'log.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(log))});
@@ -342,11 +347,14 @@ describe('import and export', () => {
       const lines = text.slice(0, -2).split('\r\n');
       assert.equal(lines.length, 3);
       assert.equal(lines[0], headings);
-      // Newest first: the second entry was saved later. Its date is local
-      // time, as the spreadsheet shows it.
+      // Newest first: the second entry was saved later.
       const row = lines[1].split(/;(?=(?:[^"]*"[^"]*")*[^"]*$)/);
       assert.equal(row.length, 19);
-      assert.match(row[0], /^2026-12-20 \d\d:15$/);
+      assert.equal(row[0], newer, timezoneId);
+      assert.ok(lines[2].startsWith(`${older};APA #12;`), lines[2]);
+      // The list shows the same time.
+      assert.deepEqual((await page.locator('#log-list .log-facts').allTextContents()).map((f) => f.split(' · ')[0]),
+        [newer, older], timezoneId);
       assert.deepEqual([row[1], row[2]], [nameField, '']);
       assert.deepEqual(row.slice(3, 8), numbers, locale);
       assert.ok(lines[2].includes(locale === 'pl-PL' ? ';137,42;1,8;' : ';137.42;1.8;'), lines[2]);
@@ -454,6 +462,29 @@ describe('storage', () => {
 });
 
 describe('the panel on a phone and a desktop', () => {
+  test('words its controls as the desktop\'s log window does', async () => {
+    const {context, page} = await open({locale: 'pl-PL', timezoneId: 'Europe/Warsaw'});
+    await openLog(page);
+    await importFile(page, fixture('two_entries.json'));
+    const first = entryLine(page, 0);
+    for (const [control, caption] of [
+      [page.locator('label[for=log-search]'), 'Szukaj po nazwie:'],
+      [page.locator('#log-export-json'), 'Eksport JSON…'],
+      [page.locator('#log-import-json'), 'Import JSON…'],
+      [page.locator('#log-export-csv'), 'Eksport CSV…'],
+      [page.locator('#log-close'), 'Zamknij'],
+      [first.locator('.log-rename'), 'Zmień nazwę'],
+      [first.locator('.log-load'), 'Wczytaj do okna'],
+      [first.locator('.log-delete'), 'Usuń'],
+    ]) {
+      assert.equal(await control.textContent(), caption);
+    }
+    assert.equal(await first.locator('.log-name').getAttribute('aria-label'), 'Nazwa wpisu, 2026-12-20 10:15');
+    await first.locator('.log-delete').click();
+    assert.equal(await page.locator('#log-undo').textContent(), 'Cofnij');
+    await context.close();
+  });
+
   test('fits the width, names its controls and takes the focus', async () => {
     for (const [viewport, shot] of [[PHONE, 'log-390.png'], [WIDE, null]]) {
       const {context, page} = await open({locale: 'pl-PL', viewport, touch: viewport === PHONE});

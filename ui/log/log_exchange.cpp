@@ -26,6 +26,19 @@ QString Write(const QString& path, const QByteArray& bytes) {
   return QString::fromStdString(Fill(kExportFailed, {{"file", path.toStdString()}}));
 }
 
+// A saved stamp (UTC) on this machine's clock.
+ClockTime ClockOf(std::string_view saved) {
+  const QDateTime local =
+      QDateTime::fromString(QString::fromUtf8(saved.data(), static_cast<qsizetype>(saved.size())),
+                            Qt::ISODate)
+          .toLocalTime();
+  // The stores keep only checked stamps; an unreadable one shows as zeros.
+  if (!local.isValid()) return {};
+  const QDate date = local.date();
+  const QTime time = local.time();
+  return {date.year(), date.month(), date.day(), time.hour(), time.minute()};
+}
+
 }  // namespace
 
 QString ImportFile(LogStore& store, const QString& path) {
@@ -43,47 +56,12 @@ QString ExportJson(std::span<const Entry> entries, const QString& path) {
 }
 
 QString ExportCsv(std::span<const Entry> entries, const QString& path, char separator) {
-  const std::string csv = WriteCsv(
-      entries, separator, [](std::string_view saved) { return LocalTime(saved).toStdString(); });
+  const std::string csv = WriteCsv(entries, separator, ClockOf);
   return Write(path, QByteArray::fromStdString(csv));
 }
 
-namespace {
-
-// The digits of saved[at, at + count) as a number; -1 when one is no digit.
-int Digits(std::string_view saved, std::size_t at, std::size_t count) {
-  int value = 0;
-  for (std::size_t i = at; i < at + count; ++i) {
-    if (saved[i] < '0' || saved[i] > '9') return -1;
-    value = value * 10 + (saved[i] - '0');
-  }
-  return value;
-}
-
-}  // namespace
-
-// A long log's list shows thousands of these: the stamp's fixed places are
-// read and the local time written by hand, without Qt's format parsers.
 QString LocalTime(std::string_view saved) {
-  QDateTime utc;
-  if (saved.size() == 20 && saved[4] == '-' && saved[7] == '-' && saved[10] == 'T' &&
-      saved[13] == ':' && saved[16] == ':' && saved[19] == 'Z') {
-    utc =
-        QDateTime(QDate(Digits(saved, 0, 4), Digits(saved, 5, 2), Digits(saved, 8, 2)),
-                  QTime(Digits(saved, 11, 2), Digits(saved, 14, 2), Digits(saved, 17, 2)), Qt::UTC);
-  }
-  if (!utc.isValid()) {
-    utc = QDateTime::fromString(
-        QString::fromUtf8(saved.data(), static_cast<qsizetype>(saved.size())), Qt::ISODate);
-  }
-  const QDateTime local = utc.toLocalTime();
-  const QDate date = local.date();
-  const QTime time = local.time();
-  if (!date.isValid() || !time.isValid()) return {};
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d", date.year(), date.month(),
-                date.day(), time.hour(), time.minute());
-  return QString::fromLatin1(text.data());
+  return QString::fromStdString(ClockTimeText(ClockOf(saved)));
 }
 
 }  // namespace speise::log

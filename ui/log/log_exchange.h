@@ -23,7 +23,8 @@ class LogStore;
 [[nodiscard]] QString ExportCsv(std::span<const Entry> entries, const QString& path,
                                 char separator);
 
-// When an entry was saved, in the user's time zone: "2026-12-15 19:04".
+// When an entry was saved, in the user's time zone, as kClockTime writes it
+// (the CSV's date column too): "2026-12-15 19:04".
 [[nodiscard]] QString LocalTime(std::string_view saved);
 
 }  // namespace speise::log

@@ -15,8 +15,8 @@
 #include "core/classic/style_list.h"
 #include "core/classic/window_table.h"
 #include "core/companion/companion_table.h"
-#include "core/log/log_panel_texts.h"
 #include "core/log/log_texts.h"
+#include "core/log/log_window_table.h"
 #include "web/generator/html_text.h"
 
 namespace speise::web {
@@ -31,7 +31,9 @@ constexpr std::array<std::string_view, 9> kResults{
     controls::RFG_BN, controls::RAtten,  controls::RFG_R,    controls::ZCFw1L,    controls::ZC,
     controls::ObRez,  controls::mr_okno, controls::vps_okno, controls::mcdod_okno};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 30> kTexts{{
+// The log's messages and the list's texts. The captions of the panel's
+// controls come from the desktop's window table, below.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kTexts{{
     {"title", log::kWindowTitle},
     {"tooLarge", log::kTooLarge},
     {"notJson", log::kNotJson},
@@ -42,26 +44,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 30> kTexts{{
     {"unavailable", log::kUnavailable},
     {"reasonBrowser", log::kReasonBrowser},
     {"deleted", log::kDeleted},
-    {"undo", log::kUndo},
     {"unnamed", log::kUnnamed},
-    {"csvDate", log::kCsvDate},
-    {"csvName", log::kCsvName},
-    {"csvStyle", log::kCsvStyle},
-    {"searchLabel", log::kSearchLabel},
-    {"nameLabel", log::kNameLabel},
-    {"rename", log::kRename},
-    {"load", log::kLoad},
-    {"delete", log::kDelete},
-    {"exportJson", log::kExportJson},
-    {"importJson", log::kImportJson},
-    {"exportCsv", log::kExportCsv},
-    {"close", log::kClose},
-    {"empty", log::kEmpty},
-    {"noMatch", log::kNoMatch},
-    {"showMore", log::kShowMore},
-    {"shown", log::kShown},
     {"loaded", log::kLoaded},
-    {"reserveLine", log::kReserveLine},
+    {"clockTime", log::kClockTime},
+    {"nameLabel", log::window::kNameLabel},
+    {"showMore", log::window::kShowMore},
+    {"empty", log::window::kEmpty},
+    {"noMatch", log::window::kNoMatch},
+    {"shown", log::window::kShown},
+    {"reserveLine", log::window::kReserveLine},
 }};
 
 template <typename Range, typename Write>
@@ -87,6 +78,15 @@ void WriteLogTexts(std::ostream& html) {
   bool first = true;
   for (const auto& [key, text] : kTexts) {
     html << (first ? "" : ",") << JsonText(key) << ':' << JsonText(text);
+    first = false;
+  }
+  // Each control's caption by its name in the table, as the desktop's log
+  // window shows it.
+  html << "},\n\"captions\":{";
+  first = true;
+  for (const log::window::Control& control : log::window::kControls) {
+    if (control.text.empty()) continue;
+    html << (first ? "" : ",") << JsonText(control.name) << ':' << JsonText(control.text);
     first = false;
   }
   html << "},\n\"format\":" << JsonText(log::kFormatName) << ",\"version\":" << log::kFormatVersion

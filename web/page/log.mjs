@@ -13,6 +13,8 @@ import {openStore} from './log_store.mjs';
 
 const words = JSON.parse(document.getElementById('log-texts').textContent);
 const t = words.texts;
+// The controls' captions, as the desktop's log window words them.
+const c = words.captions;
 // The list grows by this many entries at a time.
 const PAGE = 50;
 
@@ -97,21 +99,21 @@ class Panel {
     this.file = element('input', {type: 'file', accept: '.json,application/json', hidden: true, id: 'log-file'});
     this.file.addEventListener('change', () => this.#import());
     const actions = element('div', {className: 'log-actions'},
-      button(t.exportJson, async () => {
+      button(c.ExportJson, async () => {
         if (await this.#loaded()) this.#download(logFile(this.#store().all(), words), 'application/json', 'json');
       }, {id: 'log-export-json'}),
-      button(t.importJson, () => this.file.click(), {id: 'log-import-json'}),
-      button(t.exportCsv, async () => {
+      button(c.ImportJson, () => this.file.click(), {id: 'log-import-json'}),
+      button(c.ExportCsv, async () => {
         if (await this.#loaded()) {
           this.#download(csvFile(this.#store().all(), words, host.separator()), 'text/csv;charset=utf-8', 'csv');
         }
       }, {id: 'log-export-csv'}),
       this.file);
-    const close = button(t.close, () => this.dialog.close(), {id: 'log-close'});
+    const close = button(c.Close, () => this.dialog.close(), {id: 'log-close'});
     this.dialog = element('dialog', {id: 'log', className: 'log'},
       element('h2', {id: 'log-caption', className: 'log-caption', textContent: t.title}),
       element('div', {className: 'log-body'},
-        element('label', {htmlFor: 'log-search', className: 'log-label', textContent: t.searchLabel}), this.search,
+        element('label', {htmlFor: 'log-search', className: 'log-label', textContent: c.SearchLabel}), this.search,
         this.count, this.list, this.more, this.message, actions, close));
     this.dialog.setAttribute('aria-labelledby', 'log-caption');
     this.dialog.addEventListener('close', () => {
@@ -159,7 +161,7 @@ class Panel {
   say(text, undo = null) {
     this.message.replaceChildren(text);
     this.undo = undo;
-    if (undo) this.message.append(' ', button(t.undo, undo, {id: 'log-undo'}));
+    if (undo) this.message.append(' ', button(c.Undo, undo, {id: 'log-undo'}));
   }
 
   render() {
@@ -181,7 +183,7 @@ class Panel {
   #line(entry) {
     const separator = this.host.separator();
     const number = (name) => withSeparator(entry.classic[name], entry.separator, separator);
-    const when = localTime(entry.saved);
+    const when = localTime(entry.saved, words);
     const name = element('input', {type: 'text', className: 'log-input log-name', value: entry.name,
       placeholder: t.unnamed, autocomplete: 'off', spellcheck: false});
     name.setAttribute('aria-label', `${t.nameLabel}, ${when}`);
@@ -194,9 +196,9 @@ class Panel {
     return element('li', {className: 'log-entry'},
       element('p', {className: 'log-facts', textContent: facts}),
       element('div', {className: 'log-row'}, name,
-        button(t.rename, rename, {className: 'log-button log-rename'}),
-        button(t.load, () => this.#load(entry.id), {className: 'log-button log-load'}),
-        button(t.delete, () => this.#delete(entry.id), {className: 'log-button log-delete'})));
+        button(c.Rename, rename, {className: 'log-button log-rename'}),
+        button(c.Load, () => this.#load(entry.id), {className: 'log-button log-load'}),
+        button(c.Delete, () => this.#delete(entry.id), {className: 'log-button log-delete'})));
   }
 
   async #rename(id, name) {

@@ -140,11 +140,13 @@ export function logFile(entries, words) {
   return JSON.stringify({format: words.format, version: words.version, entries: [...entries].sort(newestFirst)});
 }
 
-// A local time as a spreadsheet reads it.
-const two = (n) => (n < 10 ? `0${n}` : `${n}`);
-export function localTime(iso) {
+// When an entry was saved, on this browser's clock, as both editions write
+// it in the list and the CSV (words.texts.clockTime).
+const padded = (n, width) => String(n).padStart(width, '0');
+export function localTime(iso, words) {
   const d = new Date(iso);
-  return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())} ${two(d.getHours())}:${two(d.getMinutes())}`;
+  return fill(words.texts.clockTime, {year: padded(d.getFullYear(), 4), month: padded(d.getMonth() + 1, 2),
+    day: padded(d.getDate(), 2), hour: padded(d.getHours(), 2), minute: padded(d.getMinutes(), 2)});
 }
 
 const NUMBER = /^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/;
@@ -166,7 +168,7 @@ export function csvFile(entries, words, separator) {
   const fields = [...words.inputs, ...words.results];
   const lines = [words.headings.map(csvField).join(';')];
   for (const entry of [...entries].sort(newestFirst)) {
-    const row = [localTime(entry.saved), entry.name, entry.style,
+    const row = [localTime(entry.saved, words), entry.name, entry.style,
       ...fields.map((name) => withSeparator(entry.classic[name], entry.separator, separator))];
     lines.push(row.map(csvField).join(';'));
   }

@@ -71,9 +71,13 @@ std::vector<std::string> Lines(const std::string& file) {
 
 TEST(LogCsv, FileHasAMarkHeadingsAndEachEntryInTheUsersSeparator) {
   const std::vector<Entry> entries{Sample("APA #12", ','), Sample("", '.')};
-  const auto date = [](std::string_view saved) { return "date of " + std::string(saved); };
+  // A clock an hour ahead of UTC, as Warsaw's in December.
+  const auto clock = [](std::string_view saved) {
+    EXPECT_EQ(saved, "2026-12-15T18:04:05Z");
+    return ClockTime{2026, 12, 15, 19, 4};
+  };
   for (const char separator : {',', '.'}) {
-    const std::string file = WriteCsv(entries, separator, date);
+    const std::string file = WriteCsv(entries, separator, clock);
     ASSERT_EQ(file.substr(0, 3), "\xEF\xBB\xBF");
     const std::vector<std::string> lines = Lines(file.substr(3));
     ASSERT_EQ(lines.size(), 3U);
@@ -84,9 +88,23 @@ TEST(LogCsv, FileHasAMarkHeadingsAndEachEntryInTheUsersSeparator) {
     const std::string s(1, separator);
     const std::string figures = ";12;3;2" + s + "5;20;20;12;0;4" + s + "7;60" + s + "8;7" + s +
                                 "3;76" + s + "5;137" + s + "42;1" + s + "8;1882;21" + s + "8;137";
-    EXPECT_EQ(lines[1], "date of 2026-12-15T18:04:05Z;APA #12;American Pale Ale" + figures);
-    EXPECT_EQ(lines[2], "date of 2026-12-15T18:04:05Z;;American Pale Ale" + figures);
+    EXPECT_EQ(lines[1], "2026-12-15 19:04;APA #12;American Pale Ale" + figures);
+    EXPECT_EQ(lines[2], "2026-12-15 19:04;;American Pale Ale" + figures);
   }
+}
+
+TEST(LogCsv, ClockTimeIsZeroPaddedToTheMinute) {
+  struct Case {
+    ClockTime time;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{2026, 12, 15, 19, 4}, "2026-12-15 19:04"},
+      {{2027, 1, 2, 3, 5}, "2027-01-02 03:05"},
+      {{2026, 10, 25, 0, 0}, "2026-10-25 00:00"},
+      {{999, 9, 9, 23, 59}, "0999-09-09 23:59"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClockTimeText(c.time), c.text);
 }
 
 TEST(LogCsv, HeadingsNameEachColumnOnce) {
