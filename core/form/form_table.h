@@ -106,8 +106,8 @@ struct Table {
 template <class Action>
 struct Binding {
   std::string_view control;
-  Event event;
-  Action action;
+  Event event{};
+  Action action{};
   std::string_view handler;  // the window class's name for it
 };
 
