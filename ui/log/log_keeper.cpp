@@ -140,8 +140,9 @@ void LogKeeper::Load(const Entry& entry) {
   const char separator = DecimalSeparator();
   // As typing writes them: each field's change handler runs.
   form_.Report(form_.RunHandler([&](FieldAccess& fields) {
-    for (const auto& [field, text] : ClassicInputs(entry, separator))
+    for (const auto& [field, text] : ClassicInputs(entry, separator)) {
       fields.WriteField(field, text);
+    }
   }));
   auto* styles = form_.Get<"ComboBox1">();
   int chosen = -1;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,14 @@ TEST(LogCsv, FieldsAreQuotedAndKeptFromBecomingFormulas) {
       {"APA #12", ',', "APA #12"},
       {"", ',', ""},
       {"a;b", ',', "\"a;b\""},
-      {"say \"hop\"", ',', "\"say \"\"hop\"\"\""},
+      {"say \"hop\"", ',', R"("say ""hop""")"},
       {"two\nlines", ',', "\"two\nlines\""},
       {"cr\rhere", ',', "\"cr\rhere\""},
       {"=SUMA(A1)", ',', "'=SUMA(A1)"},
       {"+48 123", ',', "'+48 123"},
       {"@home", ',', "'@home"},
       {"-", ',', "'-"},
-      {"=1;\"", ',', "\"'=1;\"\"\""},
+      {"=1;\"", ',', R"("'=1;""")"},
       {"-5", ',', "-5"},
       {"-1,8", ',', "-1,8"},
       {"-1.8", ',', "'-1.8"},  // under a comma a full stop is no number
@@ -85,9 +86,9 @@ TEST(LogCsv, FileHasAMarkHeadingsAndEachEntryInTheUsersSeparator) {
         "Data;Nazwa;Styl;Gęstosci brzeczki w °Blg, nastawnej;Gęstosci brzeczki w °Blg, końcowa;"))
         << lines[0];
     EXPECT_NE(lines[0].find(";Do rezerwy trzeba dodac, g cukru"), std::string::npos);
-    const std::string s(1, separator);
-    const std::string figures = ";12;3;2" + s + "5;20;20;12;0;4" + s + "7;60" + s + "8;7" + s +
-                                "3;76" + s + "5;137" + s + "42;1" + s + "8;1882;21" + s + "8;137";
+    // The figures with '#' standing for the decimal separator.
+    std::string figures = ";12;3;2#5;20;20;12;0;4#7;60#8;7#3;76#5;137#42;1#8;1882;21#8;137";
+    std::replace(figures.begin(), figures.end(), '#', separator);
     EXPECT_EQ(lines[1], "2026-12-15 19:04;APA #12;American Pale Ale" + figures);
     EXPECT_EQ(lines[2], "2026-12-15 19:04;;American Pale Ale" + figures);
   }

@@ -65,7 +65,7 @@ class LogExchangeTest : public QObject {
       QFile out(made);
       QVERIFY(out.open(QIODevice::WriteOnly));
       if (file == "junk") {
-        QByteArray junk(10 * 1024 * 1024, '\0');
+        QByteArray junk(qsizetype{10} * 1024 * 1024, '\0');
         QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(junk.data()), junk.size() / 4);
         QCOMPARE(out.write(junk), junk.size());
       } else {

@@ -95,6 +95,7 @@ QByteArray Digest(const QString& path) {
 
 std::vector<std::string> Ids(const std::vector<Entry>& entries) {
   std::vector<std::string> ids;
+  ids.reserve(entries.size());
   for (const Entry& entry : entries) ids.push_back(entry.id);
   return ids;
 }
@@ -162,8 +163,9 @@ class LogStoreTest : public QObject {
     QCOMPARE(kept.size(), speise::log::kUnnamedKept + 1);
     QCOMPARE(kept.back().name, std::string("APA #12"));  // the oldest, yet kept
     const std::vector<std::string> ids = Ids(kept);
-    for (int n = 2; n < 7; ++n)
+    for (int n = 2; n < 7; ++n) {
       QVERIFY(std::find(ids.begin(), ids.end(), Made(n, n).id) == ids.end());
+    }
     QCOMPARE(kept.front().id, Made(1 + unnamed, 0).id);
   }
 
@@ -237,7 +239,7 @@ class LogStoreTest : public QObject {
     QTest::newRow("junk bytes") << std::function<void(const QString&)>([](const QString& path) {
       QFile file(path);
       QVERIFY(file.open(QIODevice::WriteOnly));
-      QByteArray junk(64 * 1024, '\0');
+      QByteArray junk(qsizetype{64} * 1024, '\0');
       QRandomGenerator(23).fillRange(reinterpret_cast<quint32*>(junk.data()), junk.size() / 4);
       file.write(junk);
     }) << Unavailable(speise::log::kReasonCorrupt)
@@ -331,8 +333,9 @@ class LogStoreTest : public QObject {
     {
       LogStore store(path, {.max_pages = 12, .busy_timeout_ms = 100});
       QVERIFY2(store.IsAvailable(), qPrintable(store.Problem()));
-      for (int n = 1; n <= 1000 && store.Save(Made(n, n, "named")); ++n)
+      for (int n = 1; n <= 1000 && store.Save(Made(n, n, "named")); ++n) {
         saved.push_back(Made(n, n).id);
+      }
       QCOMPARE(store.Problem(), Unavailable(speise::log::kReasonFull));
       QVERIFY(!saved.empty());
     }
