@@ -3,8 +3,6 @@
 
 #include <QDateTime>
 #include <QSaveFile>
-#include <array>
-#include <cstdio>
 
 #include "core/log/log_csv.h"
 #include "core/log/log_rules.h"
@@ -26,12 +24,32 @@ QString Write(const QString& path, const QByteArray& bytes) {
   return QString::fromStdString(Fill(kExportFailed, {{"file", path.toStdString()}}));
 }
 
-// A saved stamp (UTC) on this machine's clock.
+// The digits of saved[at, at + count) as a number; -1 when one is no digit.
+int Digits(std::string_view saved, std::size_t at, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (saved[i] < '0' || saved[i] > '9') return -1;
+    value = value * 10 + (saved[i] - '0');
+  }
+  return value;
+}
+
+// A saved stamp (UTC) on this machine's clock. A long log's list shows
+// thousands of these: the stamp's fixed places are read by hand, Qt's
+// format parser only for a stamp of another shape.
 ClockTime ClockOf(std::string_view saved) {
-  const QDateTime local =
-      QDateTime::fromString(QString::fromUtf8(saved.data(), static_cast<qsizetype>(saved.size())),
-                            Qt::ISODate)
-          .toLocalTime();
+  QDateTime utc;
+  if (saved.size() == 20 && saved[4] == '-' && saved[7] == '-' && saved[10] == 'T' &&
+      saved[13] == ':' && saved[16] == ':' && saved[19] == 'Z') {
+    utc =
+        QDateTime(QDate(Digits(saved, 0, 4), Digits(saved, 5, 2), Digits(saved, 8, 2)),
+                  QTime(Digits(saved, 11, 2), Digits(saved, 14, 2), Digits(saved, 17, 2)), Qt::UTC);
+  }
+  if (!utc.isValid()) {
+    utc = QDateTime::fromString(
+        QString::fromUtf8(saved.data(), static_cast<qsizetype>(saved.size())), Qt::ISODate);
+  }
+  const QDateTime local = utc.toLocalTime();
   // The stores keep only checked stamps; an unreadable one shows as zeros.
   if (!local.isValid()) return {};
   const QDate date = local.date();

@@ -121,7 +121,7 @@ class LogExchangeTest : public QObject {
 
   // The list's and the CSV's time: Warsaw's, across both changes of the
   // clock in 2026 (the last Sundays of March and October, 01:00 UTC) and a
-  // new year; a stamp that is none shows nothing.
+  // new year; a stamp that is none shows as zeros.
   void LocalTimeFollowsTheZone_data() {
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("local");
@@ -138,11 +138,11 @@ class LogExchangeTest : public QObject {
     QTest::newRow("new year") << "2026-12-31T23:30:00Z"
                               << "2027-01-01 00:30";
     QTest::newRow("no such day") << "2026-02-30T10:00:00Z"
-                                 << "";
+                                 << "0000-00-00 00:00";
     QTest::newRow("letters") << "2026-0x-10T10:00:00Z"
-                             << "";
+                             << "0000-00-00 00:00";
     QTest::newRow("empty") << ""
-                           << "";
+                           << "0000-00-00 00:00";
   }
   void LocalTimeFollowsTheZone() {
     QFETCH(QString, saved);
