@@ -29,7 +29,8 @@ speise::log::Entry Made(int n) {
   std::snprintf(stamp, sizeof stamp, "2026-%02d-%02dT%02d:%02d:00Z", 1 + n / 1000, 1 + n % 28,
                 n % 24, n % 60);
   entry.saved = entry.changed = stamp;
-  entry.name = n % 100 == 0 ? std::string() : "Warka " + std::to_string(n) + (n % 7 == 0 ? " APA" : " Stout");
+  entry.name = n % 100 == 0 ? std::string()
+                            : "Warka " + std::to_string(n) + (n % 7 == 0 ? " APA" : " Stout");
   entry.separator = ',';
   entry.style = "American Pale Ale";
   const char* const texts[] = {"12",   "3",   "2,5",  "20",     "20",  "12",   "0",    "4,7",
