@@ -100,6 +100,11 @@ test('the page has no inline script, style or handler, and names only files of t
   const scripts = [...page.matchAll(/<script\b([^>]*)>([\s\S]*?)<\/script>/g)];
   assert.ok(scripts.length >= 2);
   for (const [, attributes, body] of scripts) {
+    // Texts the core hands the page are data, never run: JSON that parses.
+    if (/\btype="application\/json"/.test(attributes)) {
+      assert.doesNotThrow(() => JSON.parse(body), attributes);
+      continue;
+    }
     assert.match(attributes, /\bsrc="/);
     assert.equal(body.trim(), '');
   }
