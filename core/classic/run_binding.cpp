@@ -16,7 +16,7 @@ bool EndsProgram(std::size_t binding) {
 Outcome RunBinding(FieldAccess& fields, std::size_t binding, CalculationRecord& record) {
   const behaviour::Binding& row = behaviour::kBindings.at(binding);
   std::optional<ReserveFigures> figures;
-  const Outcome outcome = RunUnderPolicy(fields, [&row, &figures](FieldAccess& watched) {
+  Outcome outcome = RunUnderPolicy(fields, [&row, &figures](FieldAccess& watched) {
     switch (row.action) {
       case behaviour::Action::kShowDensity:
         // The table's own checks guarantee the field and the range below.

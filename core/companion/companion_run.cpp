@@ -9,7 +9,7 @@ Outcome RunBinding(FieldAccess& fields, std::size_t binding, const Context& cont
                    std::optional<View>& view) {
   const Binding& row = kBindings.at(binding);
   std::optional<View> computed;
-  const Outcome outcome = RunUnderPolicy(fields, [&](FieldAccess& watched) {
+  Outcome outcome = RunUnderPolicy(fields, [&](FieldAccess& watched) {
     if (const std::optional<WriteSource> source = WriteSourceOf(row.action)) {
       // Written as typing there would be: the field's change handler runs.
       WriteBack(watched, *source, context.own, context.style);

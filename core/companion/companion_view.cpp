@@ -826,8 +826,9 @@ bool SetInput(Inputs& inputs, std::string_view control, std::string text) {
 namespace {
 std::size_t CheckedIndex(std::string_view control) {
   const std::size_t index = Table::IndexOf(control);
-  if (index == Table::kNotFound)
+  if (index == Table::kNotFound) {
     throw std::out_of_range("no companion control " + std::string(control));
+  }
   return index;
 }
 }  // namespace

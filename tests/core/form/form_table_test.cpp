@@ -152,6 +152,7 @@ TEST(FormTable, TabWalksEachParentInItsOwnOrder) {
       IsStop, [](const Row&, std::size_t index) { return static_cast<int>(index); });
   const auto names = [](const auto& order) {
     std::vector<std::string_view> out;
+    out.reserve(order.size());
     for (const std::size_t index : order) out.push_back(kRows.at(index).name);
     return out;
   };

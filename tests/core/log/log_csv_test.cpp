@@ -97,7 +97,7 @@ TEST(LogCsv, FileHasAMarkHeadingsAndEachEntryInTheUsersSeparator) {
 TEST(LogCsv, ClockTimeIsZeroPaddedToTheMinute) {
   struct Case {
     ClockTime time;
-    const char* text;
+    const char* text = nullptr;
   };
   const Case cases[] = {
       {{2026, 12, 15, 19, 4}, "2026-12-15 19:04"},
