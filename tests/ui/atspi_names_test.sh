@@ -16,6 +16,9 @@ for tool in dbus-launch /usr/libexec/at-spi-bus-launcher; do
   fi
 done
 
+# No window places kept from an earlier run.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 speise_start_xvfb 1280x1024x24 || exit 1
 eval "$(dbus-launch --sh-syntax)"
 app=

@@ -18,6 +18,9 @@ fail() {
 
 out=$(mktemp)
 err=$(mktemp)
+# No window places kept from an earlier run.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 trap 'rm -f "$out" "$err"' EXIT
 
 # Runs the program with no display of any kind, plus the given environment.

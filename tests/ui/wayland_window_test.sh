@@ -16,6 +16,9 @@ done
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
+# No window places kept from an earlier run.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 socket=speise-test-$$
 weston=
 app=

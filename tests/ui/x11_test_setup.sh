@@ -24,6 +24,10 @@ speise_x11_test_setup() {
     fi
   done
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+  # The program keeps its windows' places between runs: each test starts from
+  # none, whatever an earlier test or the user left.
+  XDG_CONFIG_HOME=$(mktemp -d)
+  export XDG_CONFIG_HOME
   source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
   speise_start_xvfb "$1" || exit 1
   trap speise_x11_test_cleanup EXIT
