@@ -266,7 +266,7 @@ void CompanionWindow::BuildControls() {
     if (entry.parent != companion::kTopLevel) {
       parent = &controls_.At(companion::Table::IndexOf(entry.parent));
     }
-    Widget* control = MakeControl<Widget>(parent, entry, separator);
+    auto* control = MakeControl<Widget>(parent, entry, separator);
     control->setObjectName(FromUtf8(entry.name));
     if (!entry.accessible_name.empty()) control->setAccessibleName(FromUtf8(entry.accessible_name));
     const companion::Cell& cell = entry.cell;
@@ -406,7 +406,7 @@ void CompanionWindow::ShowView(const companion::View& view) {
     const QString text = QString::fromStdString(view.texts.at(i));
     switch (companion::kControls[i].kind) {
       case Kind::kOutput: {
-        QLineEdit& edit = controls_.As<QLineEdit>(i);
+        auto& edit = controls_.As<QLineEdit>(i);
         // Setting the same text would drop a selection the user is copying.
         if (edit.text() != text) edit.setText(text);
         const QString working = QString::fromStdString(view.working.at(i));
@@ -417,7 +417,7 @@ void CompanionWindow::ShowView(const companion::View& view) {
       case Kind::kMessage:
       case Kind::kStatus:
       case Kind::kWarning: {
-        ReservedLine& line = controls_.As<ReservedLine>(i);
+        auto& line = controls_.As<ReservedLine>(i);
         line.setText(text);
         line.setAccessibleDescription(text);
         line.setVisible(!text.isEmpty());

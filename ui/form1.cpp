@@ -197,8 +197,9 @@ void TForm1::BuildControls(QWidget* client) {
   for (std::size_t i = 0; i < window::kControls.size(); ++i) {
     const window::Control& entry = window::kControls[i];
     QWidget* parent = client;
-    if (entry.parent != window::kClientArea)
+    if (entry.parent != window::kClientArea) {
       parent = controls_.at(window::Table::IndexOf(entry.parent));
+    }
     QWidget* control = MakeControl(parent, entry);
     control->setObjectName(FromUtf8(entry.name));
     control->setGeometry(entry.rect.left, entry.rect.top, entry.rect.width, entry.rect.height);

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <optional>
+#include <utility>
 
 #include "core/classic/style_list.h"
 #include "core/companion/companion_table.h"
@@ -42,7 +43,7 @@ bool KeptFigure(const companion::Control& control) {
 
 }  // namespace
 
-LogKeeper::LogKeeper(TForm1& form, const QString& path) : form_(form), path_(path) {
+LogKeeper::LogKeeper(TForm1& form, QString path) : form_(form), path_(std::move(path)) {
   connect(&form_, &TForm1::CalculationEnded, this, &LogKeeper::CalculationEnded);
 }
 

@@ -26,7 +26,7 @@ class LogKeeper : public QObject {
   Q_OBJECT
 
  public:
-  explicit LogKeeper(TForm1& form, const QString& path = LogStore::DefaultPath());
+  explicit LogKeeper(TForm1& form, QString path = LogStore::DefaultPath());
   ~LogKeeper() override;
   LogKeeper(const LogKeeper&) = delete;
   LogKeeper& operator=(const LogKeeper&) = delete;
