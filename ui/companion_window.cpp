@@ -32,16 +32,13 @@
 #include "ui/reserved_line.h"
 #include "ui/sheet/sheet_commands.h"
 #include "ui/switch_action.h"
+#include "ui/utf8_text.h"
 
 namespace speise {
 
 namespace {
 
 using companion::Kind;
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr QColor ColourOf(companion::Colour colour) {
   return {colour.red, colour.green, colour.blue};

@@ -41,6 +41,7 @@
 #include "ui/sheet/sheet_commands.h"
 #include "ui/spin_button.h"
 #include "ui/switch_action.h"
+#include "ui/utf8_text.h"
 #include "ui/window_placement.h"
 
 namespace speise {
@@ -54,10 +55,6 @@ namespace {
 
 namespace window = speise::window;
 namespace behaviour = speise::behaviour;
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The system colours of the classic window, as palette roles.
 QPalette::ColorRole RoleOf(window::Colour colour) {

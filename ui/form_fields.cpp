@@ -8,14 +8,11 @@
 #include "core/number/decimal_separator.h"
 #include "ui/form1.h"
 #include "ui/message_boxes.h"
+#include "ui/utf8_text.h"
 
 namespace speise {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLineEdit& FieldOf(const TForm1& form, std::string_view control) {
   QLineEdit* field = form.Field(control);

@@ -10,14 +10,11 @@
 #include "core/log/log_json_writer.h"
 #include "core/log/log_rules.h"
 #include "core/log/log_texts.h"
+#include "ui/utf8_text.h"
 
 namespace speise::log {
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString Message(std::string_view text,
                 std::initializer_list<std::pair<std::string_view, std::string_view>> values = {}) {
@@ -26,7 +23,7 @@ QString Message(std::string_view text,
 
 // Reads a string member into out; false when it is missing or not a string.
 bool Text(const QJsonObject& object, std::string_view key, std::string& out) {
-  const QJsonValue value = object.value(Q(key));
+  const QJsonValue value = object.value(FromUtf8(key));
   if (!value.isString()) return false;
   out = value.toString().toStdString();
   return true;
@@ -57,7 +54,7 @@ std::optional<Entry> EntryFromJson(const QJsonObject& object, QString& bad_membe
   if (!classic.isObject()) return bad("classic");
   for (std::size_t i = 0; i < kClassicFields.size(); ++i) {
     if (!Text(classic.toObject(), kClassicFields[i], entry.classic[i])) {
-      return bad("classic." + Q(kClassicFields[i]));
+      return bad("classic." + FromUtf8(kClassicFields[i]));
     }
   }
   const QJsonValue companion = object.value("companion");
@@ -66,7 +63,7 @@ std::optional<Entry> EntryFromJson(const QJsonObject& object, QString& bad_membe
   if (!inputs.isObject()) return bad("companion.inputs");
   for (std::size_t i = 0; i < kCompanionInputs.size(); ++i) {
     if (!Text(inputs.toObject(), kCompanionInputs[i], entry.companion_inputs[i])) {
-      return bad("companion.inputs." + Q(kCompanionInputs[i]));
+      return bad("companion.inputs." + FromUtf8(kCompanionInputs[i]));
     }
   }
   const QJsonValue figures = companion.toObject().value("figures");
@@ -90,7 +87,7 @@ LogFile ReadLogFile(const QByteArray& bytes) {
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) return {{}, Message(kNotJson)};
   const QJsonObject root = document.object();
-  if (!document.isObject() || root.value("format") != Q(kFormatName)) {
+  if (!document.isObject() || root.value("format") != FromUtf8(kFormatName)) {
     return {{}, Message(kNotALog)};
   }
   // A version is a whole number; only 1 is known, a lower one never existed.

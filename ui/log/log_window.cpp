@@ -16,17 +16,14 @@
 #include "core/number/decimal_separator.h"
 #include "ui/log/log_exchange.h"
 #include "ui/log/log_store.h"
+#include "ui/utf8_text.h"
 
 namespace speise::log {
 
 namespace {
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString NameShown(const std::string& name) {
-  return name.empty() ? Q(kUnnamed) : QString::fromStdString(name);
+  return name.empty() ? FromUtf8(kUnnamed) : QString::fromStdString(name);
 }
 
 std::string NowUtc() {
@@ -40,8 +37,8 @@ static_assert(window::kColumnFields[0] == "ObRez" && window::kColumnFields[1] ==
 
 LogWindow::LogWindow(LogStore& store, std::function<void(const Entry&)> load)
     : store_(store), load_(std::move(load)) {
-  setObjectName(Q(window::kFormName));
-  setWindowTitle(Q(kWindowTitle));
+  setObjectName(FromUtf8(window::kFormName));
+  setWindowTitle(FromUtf8(kWindowTitle));
   BuildControls();
   Reload();
 }
@@ -53,7 +50,7 @@ void LogWindow::BuildControls() {
     QWidget* control = nullptr;
     switch (entry.kind) {
       case window::Kind::kLabel:
-        control = new QLabel(Q(entry.text), this);
+        control = new QLabel(FromUtf8(entry.text), this);
         break;
       case window::Kind::kSearch: {
         auto* search = new QLineEdit(this);
@@ -65,7 +62,7 @@ void LogWindow::BuildControls() {
       case window::Kind::kList: {
         auto* list = new QTreeWidget(this);
         QStringList headings;
-        for (std::string_view heading : window::kColumns) headings << Q(heading);
+        for (std::string_view heading : window::kColumns) headings << FromUtf8(heading);
         list->setHeaderLabels(headings);
         list->setRootIsDecorated(false);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -80,7 +77,7 @@ void LogWindow::BuildControls() {
         break;
       }
       case window::Kind::kButton:
-        control = new QPushButton(Q(entry.text), this);
+        control = new QPushButton(FromUtf8(entry.text), this);
         break;
       case window::Kind::kStatus: {
         auto* status = new QLabel(this);
@@ -90,8 +87,8 @@ void LogWindow::BuildControls() {
         break;
       }
     }
-    control->setObjectName(Q(entry.name));
-    control->setAccessibleName(Q(entry.accessible_name));
+    control->setObjectName(FromUtf8(entry.name));
+    control->setAccessibleName(FromUtf8(entry.accessible_name));
     grid->addWidget(control, entry.cell.row, entry.cell.column, entry.cell.row_span,
                     entry.cell.column_span);
     controls_.at(i) = control;
@@ -180,7 +177,7 @@ void LogWindow::AskName() {
   if (!index) return;
   bool ok = false;
   const QString name = QInputDialog::getText(
-      this, Q(window::kControls[window::IndexOf("Rename")].text), Q(kCsvName) + u':',
+      this, FromUtf8(window::kControls[window::IndexOf("Rename")].text), FromUtf8(kCsvName) + u':',
       QLineEdit::Normal, QString::fromStdString(rows_.at(*index).name), &ok);
   if (ok) RenameSelected(name);
 }
@@ -235,9 +232,9 @@ void LogWindow::ShowStatus(const QString& text, bool undo) {
 }
 
 void LogWindow::ExportJsonFile() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, Q(window::kControls[window::IndexOf("ExportJson")].text),
-                                   "dziennik.json", "JSON (*.json)");
+  const QString path = QFileDialog::getSaveFileName(
+      this, FromUtf8(window::kControls[window::IndexOf("ExportJson")].text), "dziennik.json",
+      "JSON (*.json)");
   if (path.isEmpty()) return;
   const std::vector<Entry> entries = store_.Entries();
   ShowStatus(store_.IsAvailable() ? ExportJson(entries, path) : store_.Problem());
@@ -245,7 +242,7 @@ void LogWindow::ExportJsonFile() {
 
 void LogWindow::ImportJsonFile() {
   const QString path = QFileDialog::getOpenFileName(
-      this, Q(window::kControls[window::IndexOf("ImportJson")].text), {}, "JSON (*.json)");
+      this, FromUtf8(window::kControls[window::IndexOf("ImportJson")].text), {}, "JSON (*.json)");
   if (path.isEmpty()) return;
   const QString message = ImportFile(store_, path);
   Reload();
@@ -254,7 +251,8 @@ void LogWindow::ImportJsonFile() {
 
 void LogWindow::ExportCsvFile() {
   const QString path = QFileDialog::getSaveFileName(
-      this, Q(window::kControls[window::IndexOf("ExportCsv")].text), "dziennik.csv", "CSV (*.csv)");
+      this, FromUtf8(window::kControls[window::IndexOf("ExportCsv")].text), "dziennik.csv",
+      "CSV (*.csv)");
   if (path.isEmpty()) return;
   const std::vector<Entry> entries = store_.Entries();
   ShowStatus(store_.IsAvailable() ? ExportCsv(entries, path, DecimalSeparator())

@@ -15,13 +15,10 @@
 #include "ui/message_boxes.h"
 #include "ui/recipe/recipe_chooser.h"
 #include "ui/recipe/recipe_readers.h"
+#include "ui/utf8_text.h"
 
 namespace speise::recipe {
 namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void Say(TForm1& form, std::string_view message) {
   ShowNoticeBox(&form, FromUtf8(message), ApplicationTitle());

@@ -8,15 +8,10 @@
 #include <string>
 
 #include "core/recipe/recipe_texts.h"
+#include "ui/utf8_text.h"
 
 namespace speise::recipe {
-namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 RecipeChooser::RecipeChooser(const std::vector<Recipe>& recipes, QWidget* parent)
     : QDialog(parent), list_(new QListWidget(this)) {

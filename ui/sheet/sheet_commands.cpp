@@ -21,19 +21,18 @@
 #include "ui/form_fields.h"
 #include "ui/message_boxes.h"
 #include "ui/sheet/sheet_output.h"
+#include "ui/utf8_text.h"
 
 namespace speise {
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Made once the application is there: a standard key's binding asks the platform.
 QKeySequence PrintKeys() { return QKeySequence(QKeySequence::Print); }
 QKeySequence SavePdfKeys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S); }
 
-void Say(QWidget* parent, const QString& text) { ShowNoticeBox(parent, text, Q(sheet::kTitle)); }
+void Say(QWidget* parent, const QString& text) {
+  ShowNoticeBox(parent, text, FromUtf8(sheet::kTitle));
+}
 
 // The sheet to print, or nothing after a box that says why there is none.
 std::optional<sheet::Sheet> SheetOrSay(TForm1& classic, QWidget* parent) {
@@ -51,7 +50,7 @@ void PrintSheet(TForm1& classic, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintSheetOn(printer, *sheet)) Say(parent, Q(sheet::kPrintFailed));
+  if (!PrintSheetOn(printer, *sheet)) Say(parent, FromUtf8(sheet::kPrintFailed));
 }
 
 void SaveSheetAsPdf(TForm1& classic, QWidget* parent) {
@@ -59,8 +58,8 @@ void SaveSheetAsPdf(TForm1& classic, QWidget* parent) {
   if (!sheet) return;
   const QString suggested = QDir::home().filePath(
       QStringLiteral("karta-rozlewu-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
-  QString path = QFileDialog::getSaveFileName(parent, Q(sheet::kSavePdfCommand).chopped(1),
-                                              suggested, Q(sheet::kPdfFilter));
+  QString path = QFileDialog::getSaveFileName(parent, FromUtf8(sheet::kSavePdfCommand).chopped(1),
+                                              suggested, FromUtf8(sheet::kPdfFilter));
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   const QString error = WriteSheetPdf(*sheet, path);
@@ -68,7 +67,7 @@ void SaveSheetAsPdf(TForm1& classic, QWidget* parent) {
 }
 
 QAction* PrintAction(QObject* owner, TForm1& classic, QWidget* parent) {
-  auto* action = new QAction(Q(sheet::kPrintCommand), owner);
+  auto* action = new QAction(FromUtf8(sheet::kPrintCommand), owner);
   action->setObjectName(QStringLiteral("PrintSheet"));
   action->setShortcut(PrintKeys());
   QObject::connect(action, &QAction::triggered, parent,
@@ -77,7 +76,7 @@ QAction* PrintAction(QObject* owner, TForm1& classic, QWidget* parent) {
 }
 
 QAction* SavePdfAction(QObject* owner, TForm1& classic, QWidget* parent) {
-  auto* action = new QAction(Q(sheet::kSavePdfCommand), owner);
+  auto* action = new QAction(FromUtf8(sheet::kSavePdfCommand), owner);
   action->setObjectName(QStringLiteral("SaveSheetPdf"));
   action->setShortcut(SavePdfKeys());
   QObject::connect(action, &QAction::triggered, parent,

@@ -16,14 +16,10 @@
 #include <vector>
 
 #include "core/sheet/sheet_texts.h"
+#include "ui/utf8_text.h"
 
 namespace speise {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Type sizes in points at full scale.
 constexpr double kTitlePoints = 22;
@@ -77,19 +73,19 @@ class Layout {
   double Header(const sheet::Sheet& sheet) {
     const QFont title = Font(kTitlePoints, true);
     const QFont body = Font(kBodyPoints);
-    const double title_height = Height(title, area_.width(), Q(sheet.title));
+    const double title_height = Height(title, area_.width(), FromUtf8(sheet.title));
     double y = area_.top();
     Text(title, QRectF(area_.left(), y, area_.width(), title_height), Qt::AlignLeft,
-         Q(sheet.title));
+         FromUtf8(sheet.title));
     Text(body, QRectF(area_.left(), y, area_.width(), title_height),
          Qt::AlignRight | Qt::AlignVCenter,
-         Q(sheet::kDateLabel) + QStringLiteral(": ") + Q(sheet.date));
+         FromUtf8(sheet::kDateLabel) + QStringLiteral(": ") + FromUtf8(sheet.date));
     y += title_height + Mm(kGapMm);
-    const QString name_label = Q(sheet::kNameLabel) + QStringLiteral(": ");
+    const QString name_label = FromUtf8(sheet::kNameLabel) + QStringLiteral(": ");
     const QFont name_font = Font(kHeadingPoints, !sheet.name.empty());
-    const double name_height = Height(name_font, area_.width(), name_label + Q(sheet.name));
+    const double name_height = Height(name_font, area_.width(), name_label + FromUtf8(sheet.name));
     Text(name_font, QRectF(area_.left(), y, area_.width(), name_height),
-         Qt::AlignLeft | Qt::TextWordWrap, name_label + Q(sheet.name));
+         Qt::AlignLeft | Qt::TextWordWrap, name_label + FromUtf8(sheet.name));
     y += name_height;
     if (sheet.name.empty()) {
       const double start =
@@ -105,9 +101,9 @@ class Layout {
   // the y below it.
   double Section(const sheet::Section& section, double left, double width, double y) {
     const QFont heading = Font(kHeadingPoints, true);
-    const double heading_height = Height(heading, width, Q(section.heading));
+    const double heading_height = Height(heading, width, FromUtf8(section.heading));
     Text(heading, QRectF(left, y, width, heading_height), Qt::AlignLeft | Qt::TextWordWrap,
-         Q(section.heading));
+         FromUtf8(section.heading));
     y += heading_height + Mm(0.6);
     Rule(left, left + width, y, 0.3);
     y += Mm(1.2);
@@ -115,9 +111,9 @@ class Layout {
     if (!section.table.headings.empty()) y = Table(section.table, left, width, y + Mm(0.8));
     const QFont note = Font(kNotePoints, false, true);
     for (const std::string& text : section.notes) {
-      const double height = Height(note, width, Q(text));
+      const double height = Height(note, width, FromUtf8(text));
       Text(note, QRectF(left, y + Mm(0.8), width, height), Qt::AlignLeft | Qt::TextWordWrap,
-           Q(text));
+           FromUtf8(text));
       y += height + Mm(0.8);
     }
     return y + Mm(kGapMm * 2);
@@ -134,9 +130,9 @@ class Layout {
     const double value_width = width * 0.18;
     const double unit_left = left + label_width + value_width + Mm(1.5);
     const double unit_width = left + width - unit_left;
-    const QString label = Q(line.label);
-    QString figure = Q(line.value);
-    QString unit = Q(line.unit);
+    const QString label = FromUtf8(line.label);
+    QString figure = FromUtf8(line.value);
+    QString unit = FromUtf8(line.unit);
     const QFontMetricsF value_metrics(value, painter_.device());
     const bool wide = value_metrics.horizontalAdvance(figure) > value_width;
     if (wide && !unit.isEmpty()) figure += u' ' + unit;
@@ -176,8 +172,9 @@ class Layout {
       }
     };
     for (std::size_t c = 1; c < columns; ++c) {
-      widen(c, heading_metrics, Q(table.headings[c]));
-      for (const std::vector<std::string>& cells : table.rows) widen(c, body_metrics, Q(cells[c]));
+      widen(c, heading_metrics, FromUtf8(table.headings[c]));
+      for (const std::vector<std::string>& cells : table.rows)
+        widen(c, body_metrics, FromUtf8(cells[c]));
     }
     double others = 0;
     for (std::size_t c = 1; c < columns; ++c) others += widths[c];
@@ -193,7 +190,7 @@ class Layout {
       const QFont font = Font(heading ? kNotePoints : kBodyPoints, heading);
       double height = 0;
       for (std::size_t c = 0; c < columns; ++c) {
-        height = std::max(height, Height(font, widths[c] - 2 * pad, Q(cells.at(c))));
+        height = std::max(height, Height(font, widths[c] - 2 * pad, FromUtf8(cells.at(c))));
       }
       height += 2 * pad;
       if (draw_ && heading) {
@@ -203,7 +200,7 @@ class Layout {
       for (std::size_t c = 0; c < columns; ++c) {
         const int align = c == 0 ? Qt::AlignLeft : Qt::AlignRight;
         Text(font, QRectF(x + pad, y + pad, widths[c] - 2 * pad, height - 2 * pad),
-             align | Qt::AlignVCenter | Qt::TextWordWrap, Q(cells.at(c)));
+             align | Qt::AlignVCenter | Qt::TextWordWrap, FromUtf8(cells.at(c)));
         x += widths[c];
       }
       if (draw_) {
