@@ -173,8 +173,9 @@ class Layout {
     };
     for (std::size_t c = 1; c < columns; ++c) {
       widen(c, heading_metrics, FromUtf8(table.headings[c]));
-      for (const std::vector<std::string>& cells : table.rows)
+      for (const std::vector<std::string>& cells : table.rows) {
         widen(c, body_metrics, FromUtf8(cells[c]));
+      }
     }
     double others = 0;
     for (std::size_t c = 1; c < columns; ++c) others += widths[c];
