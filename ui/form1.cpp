@@ -155,7 +155,10 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
 
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
-  BuildControls(client_);
+  {
+    const ApplicationFontWhileMaking window_font(font());
+    BuildControls(client_);
+  }
   FitLabelsToTheirRoom(*this, *client_);
   // Scroll bars appear only once the window is smaller than its controls.
   const QRect extent = client_->childrenRect();
