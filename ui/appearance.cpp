@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QScreen>
 
 namespace speise {
@@ -37,7 +36,9 @@ void SetUpAppearance(const QString& classic_face_file) {
   Face& face = ChosenFace();
   face = Face{};
   const bool scaled = PrimaryDevicePixelRatio() > 1.0;
-  if (QFontInfo(WindowFont(11)).family() == kClassicFamily &&
+  // Asked of the font list, not of a loaded font: a QFontInfo would load the system's stand-in
+  // face whenever the classic one comes from classic_face_file, as it does on most systems.
+  if (QFontDatabase::hasFamily(kClassicFamily) &&
       (!scaled || QFontDatabase::isSmoothlyScalable(kClassicFamily))) {
     face.classic = true;
     return;
@@ -60,6 +61,13 @@ QFont WindowFont(int pixel_size) {
 }
 
 bool UsesClassicFace() { return ChosenFace().classic; }
+
+ApplicationFontWhileMaking::ApplicationFontWhileMaking(const QFont& font)
+    : kept_(QApplication::font()) {
+  QApplication::setFont(font);
+}
+
+ApplicationFontWhileMaking::~ApplicationFontWhileMaking() { QApplication::setFont(kept_); }
 
 void SetWindowFontStretch(int percent) { ChosenFace().stretch = percent; }
 

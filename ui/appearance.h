@@ -28,6 +28,20 @@ void SetUpAppearance(const QString& classic_face_file = kClassicFaceFile);
 // Whether the window's texts are drawn in the classic face, whose metrics the layout was made for.
 [[nodiscard]] bool UsesClassicFace();
 
+// Makes a window's font the application's while its line edits are made. A line edit lays its
+// text out once in the application's font before it takes its window's; without this, that first
+// layout alone loads a second face at start, one the window never shows.
+class ApplicationFontWhileMaking {
+ public:
+  explicit ApplicationFontWhileMaking(const QFont& font);
+  ~ApplicationFontWhileMaking();
+  ApplicationFontWhileMaking(const ApplicationFontWhileMaking&) = delete;
+  ApplicationFontWhileMaking& operator=(const ApplicationFontWhileMaking&) = delete;
+
+ private:
+  QFont kept_;
+};
+
 // Narrows every later WindowFont to this percentage of its natural width (100: as designed).
 void SetWindowFontStretch(int percent);
 

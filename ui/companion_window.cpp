@@ -25,12 +25,12 @@
 #include "core/log/log_texts.h"
 #include "ui/appearance.h"
 #include "ui/event_connection.h"
+#include "ui/extras/sheet_actions.h"
 #include "ui/form1.h"
 #include "ui/form_fields.h"
 #include "ui/kept_settings.h"
 #include "ui/message_boxes.h"
 #include "ui/reserved_line.h"
-#include "ui/sheet/sheet_commands.h"
 #include "ui/switch_action.h"
 #include "ui/utf8_text.h"
 

@@ -32,13 +32,13 @@
 #include "ui/appearance.h"
 #include "ui/companion_window.h"
 #include "ui/event_connection.h"
+#include "ui/extras/extras.h"
+#include "ui/extras/sheet_actions.h"
 #include "ui/form_fields.h"
 #include "ui/kept_settings.h"
 #include "ui/label_fit.h"
 #include "ui/locale_separator.h"
 #include "ui/message_boxes.h"
-#include "ui/recipe/open_recipe.h"
-#include "ui/sheet/sheet_commands.h"
 #include "ui/spin_button.h"
 #include "ui/switch_action.h"
 #include "ui/utf8_text.h"
@@ -155,7 +155,10 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
 
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
-  BuildControls(client_);
+  {
+    const ApplicationFontWhileMaking window_font(font());
+    BuildControls(client_);
+  }
   FitLabelsToTheirRoom(*this, *client_);
   // Scroll bars appear only once the window is smaller than its controls.
   const QRect extent = client_->childrenRect();
@@ -234,6 +237,15 @@ void TForm1::ConnectCompanionOpeners() {
   open_companion_ = AddSwitchAction(*this, FromUtf8(companion::kForm.caption));
   open_companion_->setObjectName(QStringLiteral("OpenCompanion"));
   connect(open_companion_, &QAction::triggered, this, [this] { OpenCompanion(); });
+  // The context menu's other commands: one action each, made once.
+  open_recipe_ = new QAction(FromUtf8(recipe::kOpenCommand), this);
+  open_recipe_->setObjectName(QStringLiteral("OpenRecipe"));
+  connect(open_recipe_, &QAction::triggered, this, [this] {
+    if (Extras* extras = ExtrasOrSay(this, Asked::kByTheBrewer)) extras->OpenRecipe(*this);
+  });
+  open_log_ = new QAction(FromUtf8(log::kWindowTitle), this);
+  open_log_->setObjectName(QStringLiteral("OpenLog"));
+  connect(open_log_, &QAction::triggered, this, &TForm1::LogRequested);
   for (const auto& [name, field] : fields_) field->installEventFilter(this);
 }
 
@@ -245,13 +257,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   QMenu* menu = field->createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addSeparator();
-  QAction* recipe = menu->addAction(FromUtf8(recipe::kOpenCommand));
-  recipe->setObjectName(QStringLiteral("OpenRecipe"));
-  connect(recipe, &QAction::triggered, this, [this] { recipe::OpenRecipe(*this); });
+  menu->addAction(open_recipe_);
   menu->addAction(open_companion_);
-  QAction* log = menu->addAction(FromUtf8(log::kWindowTitle));
-  log->setObjectName(QStringLiteral("OpenLog"));
-  connect(log, &QAction::triggered, this, &TForm1::LogRequested);
+  menu->addAction(open_log_);
   menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
   return true;
 }

@@ -125,6 +125,8 @@ class TForm1 : public QScrollArea {
   std::unique_ptr<CompanionWindow> companion_;
   // Opens the companion: the switch key and every field's context menu.
   QAction* open_companion_ = nullptr;
+  QAction* open_recipe_ = nullptr;
+  QAction* open_log_ = nullptr;
 };
 
 }  // namespace speise

@@ -13,10 +13,10 @@
 #include "ui/application_title.h"
 #include "ui/command_line.h"
 #include "ui/display_failure.h"
+#include "ui/extras/log_on_first_use.h"
 #include "ui/form1.h"
 #include "ui/kept_settings.h"
 #include "ui/locale_separator.h"
-#include "ui/log/log_keeper.h"
 #include "ui/qt_translations.h"
 
 namespace icon {
@@ -63,10 +63,10 @@ int Run(int argc, char* argv[]) {
   Form1.show();
   // Beside the calculator, which keeps the focus: the brewer types there first.
   if (companion) Form1.OpenCompanion(false);
-  // The bottling log: an entry after each clean "Oblicz", its window on request.
-  log::LogKeeper log_keeper(Form1);
-  QObject::connect(&Form1, &TForm1::LogRequested, &log_keeper, [&] { log_keeper.Open(); });
-  if (log_at_start) log_keeper.Open();
+  // The bottling log: an entry after each clean "Oblicz", its window on request; its code and
+  // its database are loaded at the first of these.
+  LogOnFirstUse log(Form1);
+  if (log_at_start) log.Open();
   return QApplication::exec();
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/log/log_entry.h"
+#include "ui/extras/extras.h"
 #include "ui/log/log_store.h"
 
 namespace speise {
@@ -22,7 +23,7 @@ namespace speise::log {
 
 class LogWindow;
 
-class LogKeeper : public QObject {
+class LogKeeper : public QObject, public LogKeeping {
   Q_OBJECT
 
  public:
@@ -42,8 +43,11 @@ class LogKeeper : public QObject {
   // Writes an entry's inputs into the windows; "Oblicz" stays the brewer's.
   void Load(const Entry& entry);
 
+  // Keeps an entry after a clean "Oblicz"; every one after the keeper is made comes by itself.
+  void CalculationEnded(bool clean) override;
+  void OpenWindow() override { Open(); }
+
  private:
-  void CalculationEnded(bool clean);
   void PlaceWhereLeft(QWidget& window) const;
 
   TForm1& form_;

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sheet/sheet_commands.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QKeySequence>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <optional>
@@ -26,10 +23,6 @@
 namespace speise {
 namespace {
 
-// Made once the application is there: a standard key's binding asks the platform.
-QKeySequence PrintKeys() { return QKeySequence(QKeySequence::Print); }
-QKeySequence SavePdfKeys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S); }
-
 void Say(QWidget* parent, const QString& text) {
   ShowNoticeBox(parent, text, FromUtf8(sheet::kTitle));
 }
@@ -43,6 +36,8 @@ std::optional<sheet::Sheet> SheetOrSay(TForm1& classic, QWidget* parent) {
   }
   return sheet::MakeSheet(*current.source);
 }
+
+}  // namespace
 
 void PrintSheet(TForm1& classic, QWidget* parent) {
   const std::optional<sheet::Sheet> sheet = SheetOrSay(classic, parent);
@@ -66,26 +61,6 @@ void SaveSheetAsPdf(TForm1& classic, QWidget* parent) {
   if (!error.isEmpty()) Say(parent, error);
 }
 
-QAction* PrintAction(QObject* owner, TForm1& classic, QWidget* parent) {
-  auto* action = new QAction(FromUtf8(sheet::kPrintCommand), owner);
-  action->setObjectName(QStringLiteral("PrintSheet"));
-  action->setShortcut(PrintKeys());
-  QObject::connect(action, &QAction::triggered, parent,
-                   [&classic, parent] { PrintSheet(classic, parent); });
-  return action;
-}
-
-QAction* SavePdfAction(QObject* owner, TForm1& classic, QWidget* parent) {
-  auto* action = new QAction(FromUtf8(sheet::kSavePdfCommand), owner);
-  action->setObjectName(QStringLiteral("SaveSheetPdf"));
-  action->setShortcut(SavePdfKeys());
-  QObject::connect(action, &QAction::triggered, parent,
-                   [&classic, parent] { SaveSheetAsPdf(classic, parent); });
-  return action;
-}
-
-}  // namespace
-
 sheet::CurrentSheet CurrentSheetOf(TForm1& classic) {
   FormFields fields(classic);
   companion::Inputs own = companion::StartInputs(fields.Format().decimal_separator);
@@ -104,19 +79,6 @@ sheet::CurrentSheet CurrentSheetOf(TForm1& classic) {
   return sheet::FromCurrentCalculation(
       fields, style, classic.Record(), own, view,
       QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString());
-}
-
-void AddSheetCommands(QMenu& menu, TForm1& classic, QWidget* parent) {
-  menu.addAction(PrintAction(&menu, classic, parent));
-  menu.addAction(SavePdfAction(&menu, classic, parent));
-}
-
-void AddSheetShortcuts(QWidget& window, TForm1& classic) {
-  for (QAction* action :
-       {PrintAction(&window, classic, &window), SavePdfAction(&window, classic, &window)}) {
-    action->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(action);
-  }
 }
 
 }  // namespace speise

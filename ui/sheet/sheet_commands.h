@@ -6,7 +6,6 @@
 
 #include "core/sheet/current_calculation.h"
 
-class QMenu;
 class QWidget;
 
 namespace speise {
@@ -17,9 +16,8 @@ class TForm1;
 // dated today.
 [[nodiscard]] sheet::CurrentSheet CurrentSheetOf(TForm1& classic);
 
-// Adds both commands to a menu, and their shortcuts (Ctrl+P, Ctrl+Shift+S)
-// to a window; parent is where their dialogs and boxes open.
-void AddSheetCommands(QMenu& menu, TForm1& classic, QWidget* parent);
-void AddSheetShortcuts(QWidget& window, TForm1& classic);
+// The commands; parent is where their dialogs and boxes open.
+void PrintSheet(TForm1& classic, QWidget* parent);
+void SaveSheetAsPdf(TForm1& classic, QWidget* parent);
 
 }  // namespace speise

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/extras/sheet_actions.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QWidget>
+
+#include "core/sheet/sheet_texts.h"
+#include "ui/extras/extras.h"
+#include "ui/utf8_text.h"
+
+namespace speise {
+namespace {
+
+using Command = void (Extras::*)(TForm1&, QWidget*);
+
+void AddAction(QWidget& window, TForm1& classic, std::string_view caption, const char* name,
+               const QKeySequence& keys, Command command) {
+  auto* action = new QAction(FromUtf8(caption), &window);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(action, &QAction::triggered, &window, [&window, &classic, command] {
+    if (Extras* extras = ExtrasOrSay(&window, Asked::kByTheBrewer)) {
+      (extras->*command)(classic, &window);
+    }
+  });
+  window.addAction(action);
+}
+
+}  // namespace
+
+void AddSheetShortcuts(QWidget& window, TForm1& classic) {
+  // Made once the application is there: a standard key's binding asks the platform.
+  AddAction(window, classic, sheet::kPrintCommand, "PrintSheet", QKeySequence(QKeySequence::Print),
+            &Extras::PrintSheet);
+  AddAction(window, classic, sheet::kSavePdfCommand, "SaveSheetPdf",
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &Extras::SaveSheetAsPdf);
+}
+
+}  // namespace speise

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Drukuj…" and "Zapisz jako PDF…": the bottling sheet of the calculation
+// the windows show now, by their shortcuts (Ctrl+P, Ctrl+Shift+S) and in a
+// window's actions; the printing itself is loaded at its first use.
+#pragma once
+
+class QWidget;
+
+namespace speise {
+
+class TForm1;
+
+// Both commands as actions of a window, which is where their dialogs and boxes open.
+void AddSheetShortcuts(QWidget& window, TForm1& classic);
+
+}  // namespace speise
