@@ -379,6 +379,51 @@ describe('import and export', () => {
     assert.deepEqual(await stored(fresh.page), before);
     await fresh.context.close();
   });
+  test('an export after a rename, a delete, an undo and a new run holds the log as it is then', async () => {
+    const {context, page} = await open({locale: 'pl-PL'});
+    await fillInputs(page, withComma(WORKED_EXAMPLE));
+    await calculate(page);
+    await stored(page, 1);
+    await openLog(page);
+    await importFile(page, fixture('two_entries.json'));
+    // Each entry's part of a file is kept once made: the first exports make them all.
+    await page.locator('#log[data-prepared="true"]').waitFor();
+    const exported = async () => {
+      const text = (await download(page, '#log-export-json')).toString('utf8');
+      // The file's bytes are what JSON.stringify writes for what it holds.
+      assert.equal(text, JSON.stringify(JSON.parse(text)));
+      const csv = (await download(page, '#log-export-csv')).toString('utf8').split('\r\n').slice(1, -1);
+      return {entries: JSON.parse(text).entries, csv};
+    };
+    const byId = (entries) => [...entries].sort((a, b) => (a.id < b.id ? -1 : 1));
+    const check = async (what) => {
+      const {entries, csv} = await exported();
+      const now = await stored(page);
+      assert.deepEqual(byId(entries), byId(now), what);
+      assert.deepEqual(csv.map((line) => line.split(';')[1]).sort(), now.map((e) => e.name).sort(), what);
+      return entries;
+    };
+    assert.equal((await check('imported')).length, 3);
+    const line = await lineNamed(page, 'APA #12');
+    await line.locator('.log-name').fill('APA #13');
+    await line.locator('.log-rename').click();
+    for (let i = 0; i < 100 && !(await stored(page)).some((e) => e.name === 'APA #13'); ++i) await page.waitForTimeout(50);
+    await check('renamed');
+    await (await lineNamed(page, '')).locator('.log-delete').click();
+    await stored(page, 2);
+    assert.equal((await check('deleted')).length, 2);
+    await page.click('#log-undo');
+    await stored(page, 3);
+    assert.equal((await check('undone')).length, 3);
+    await closeLog(page);
+    await fillInputs(page, withComma({...WORKED_EXAMPLE, vp_okno: '25'}));
+    await calculate(page);
+    await stored(page, 4);
+    await openLog(page);
+    const entries = await check('a new run');
+    assert.ok(entries.some((e) => e.classic.vp_okno === '25'));
+    await context.close();
+  });
 });
 
 describe('storage', () => {
