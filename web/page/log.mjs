@@ -83,6 +83,7 @@ class Panel {
     this.opener = opener;
     this.limit = PAGE;
     this.undo = null;
+    this.preparing = 0;
     this.search = element('input', {id: 'log-search', type: 'search', className: 'log-input', autocomplete: 'off',
       spellcheck: false});
     this.search.addEventListener('input', () => {
@@ -134,7 +135,7 @@ class Panel {
 
   // The newest lines at once; the whole list once every entry is read; then
   // the exports' bytes of every entry, made while the brewer looks at the
-  // list (data-prepared says when they are).
+  // list.
   async show() {
     document.body.append(this.dialog);
     this.dialog.showModal();
@@ -153,9 +154,17 @@ class Panel {
     }
     this.list.setAttribute('aria-busy', 'false');
     this.render();
-    if (!store.entries) return;
-    await prepare(store.all(), words, this.host.separator());
-    this.dialog.dataset.prepared = 'true';
+    if (store.entries) await this.#prepare();
+  }
+
+  // The exports' bytes of the entries that have none yet (all of them once
+  // the log is read, the new ones after a change), made in the background;
+  // data-prepared says when every entry has them.
+  async #prepare() {
+    const run = ++this.preparing;
+    this.dialog.dataset.prepared = 'false';
+    await prepare(this.#store().all(), words, this.host.separator());
+    if (run === this.preparing) this.dialog.dataset.prepared = 'true';
   }
 
   // Every entry read, for an action that needs them.
@@ -258,6 +267,7 @@ class Panel {
     try {
       await action();
       if (render) this.render();
+      this.#prepare();
       return true;
     } catch {
       this.say(fill(t.unavailable, {reason: t.reasonBrowser}));
