@@ -289,6 +289,40 @@ describe('the list', () => {
     await context.close();
   });
 
+  test('a log longer than one read of the store is listed, searched and exported whole', async () => {
+    const {context, page} = await open({locale: 'pl-PL'});
+    await openLog(page);
+    await closeLog(page);
+    const count = 2500;
+    await page.evaluate(({entry, count}) => new Promise((resolve, reject) => {
+      const request = indexedDB.open('speise-log');
+      request.onsuccess = () => {
+        const transaction = request.result.transaction('entries', 'readwrite');
+        const store = transaction.objectStore('entries');
+        const start = Date.parse('2026-01-01T00:00:00Z');
+        for (let i = 0; i < count; ++i) {
+          const time = new Date(start + i * 1000).toISOString().replace(/\.\d{3}Z$/, 'Z');
+          store.put({...entry, id: i.toString(16).padStart(32, '0'), saved: time, changed: time, name: `APA #${i}`});
+        }
+        transaction.oncomplete = () => resolve();
+        transaction.onerror = () => reject(transaction.error);
+      };
+    }), {entry: TWO_ENTRIES.entries[0], count});
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    await openLog(page);
+    await page.locator('#log-list[aria-busy="false"]').waitFor();
+    assert.equal(await page.locator('#log-count').textContent(), `Wpisy: 50 z ${count}.`);
+    await page.fill('#log-search', 'APA #249');
+    assert.deepEqual((await listed(page)).map((l) => l.name),
+      ['APA #2499', 'APA #2498', 'APA #2497', 'APA #2496', 'APA #2495', 'APA #2494', 'APA #2493', 'APA #2492',
+        'APA #2491', 'APA #2490', 'APA #249']);
+    const {entries} = JSON.parse((await download(page, '#log-export-json')).toString('utf8'));
+    assert.equal(new Set(entries.map((e) => e.id)).size, count);
+    assert.equal(entries.at(-1).id, '0'.repeat(32));
+    await context.close();
+  });
+
   test('an entry loads into the window as typing: the handlers run and "Oblicz" is left to the user', async () => {
     for (const locale of ['pl-PL', 'en-US']) {
       const {context, page} = await open({locale});
