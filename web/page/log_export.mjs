@@ -8,8 +8,11 @@
 //
 // An entry's kept bytes never go stale: the log never changes an entry in
 // place (a rename, an import or an undo puts a new object, a delete drops
-// it), and the bytes are kept by the entry object itself, so a changed entry
-// has none yet and a dropped one lets its own go.
+// it), and the bytes are kept against the entry object (a WeakMap), so a
+// changed entry has none yet and a dropped one lets its own go. A CSV line
+// is kept with the decimal separator it was made with and made again for
+// another; its time is on the browser's clock, taken as fixed while the page
+// is open.
 import {csvHead, csvLine, entryText, logFileHead, logFileTail, newestFirst} from './log_format.mjs';
 
 const encoder = new TextEncoder();
