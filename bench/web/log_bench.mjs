@@ -2,9 +2,11 @@
 // The bottling log of 10,000 entries in the served page, in headless
 // Chromium: opening it (on a fresh load of the page: the log's code loaded
 // and the newest lines drawn, "open", then every entry read from IndexedDB
-// and the list drawn again, "read"), filtering by a name, and each export
-// (the file's text made, handed to the browser; and the text alone,
-// "jsonText", "csvText"). Each
+// and the list drawn again, "read", then every entry's bytes for the exports
+// made, "prepared"; the longest task the page ran meanwhile, "longest"),
+// filtering by a name, and each export (the file made from
+// the prepared bytes and handed to the browser; and the whole text made
+// afresh, as an export without them would, "jsonText", "csvText"). Each
 // figure is the median of ROUNDS runs, in milliseconds; the issue's budget
 // is 100 ms each.
 //
@@ -55,7 +57,7 @@ try {
     };
   }), {sample, count: ENTRIES});
 
-  const figures = {open: [], read: [], filter: [], json: [], csv: [], jsonText: [], csvText: []};
+  const figures = {open: [], read: [], prepared: [], longest: [], filter: [], json: [], csv: [], jsonText: [], csvText: []};
   for (let round = 0; round < rounds; ++round) {
     await page.reload();
     await page.waitForSelector('html[data-ready="true"]');
@@ -64,6 +66,12 @@ try {
         const check = () => (document.querySelector('#log-list .log-entry') ? resolve() : setTimeout(check, 0));
         check();
       });
+      // The longest task of the page's from the press to the exports' bytes made.
+      let longest = 0;
+      const tasks = new PerformanceObserver((list) => {
+        for (const task of list.getEntries()) longest = Math.max(longest, task.duration);
+      });
+      tasks.observe({type: 'longtask'});
       const start = performance.now();
       document.getElementById('LogOpen').click();
       await shown();
@@ -73,6 +81,17 @@ try {
         check();
       });
       const read = performance.now() - start;
+      // The exports' bytes, made after the list is whole.
+      await new Promise((resolve) => {
+        const check = () => (document.querySelector('#log[data-prepared="true"]') ? resolve() : setTimeout(check, 0));
+        check();
+      });
+      const prepared = performance.now() - start;
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      tasks.takeRecords().forEach((task) => {
+        longest = Math.max(longest, task.duration);
+      });
+      tasks.disconnect();
       const search = document.getElementById('log-search');
       const filterStart = performance.now();
       search.value = 'apa #12';
@@ -102,7 +121,7 @@ try {
         make();
         return performance.now() - at;
       };
-      return {open, read, filter, json: await timed('log-export-json'), csv: await timed('log-export-csv'),
+      return {open, read, prepared, longest, filter, json: await timed('log-export-json'), csv: await timed('log-export-csv'),
         jsonText: made(() => format.logFile(entries, words)), csvText: made(() => format.csvFile(entries, words, ',')),
         count: document.getElementById('log-count').textContent};
     });

@@ -3,17 +3,23 @@
 // run that ends in a box does not, the log across a reload and offline, the
 // list's search, rename, delete and undo, an entry loaded back into the
 // window as typing, the import of the shared log files (docs/log-format.md),
-// the CSV's bytes, a browser without storage, and the companion's inputs
-// remembered between visits.
+// the CSV's bytes, exports that follow every change, a browser without
+// storage, the companion's inputs remembered between visits, and the log and
+// those inputs kept across an update of the page.
 //
 // Environment: as browser_session.mjs says.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdirSync, readFileSync} from 'node:fs';
-import {join} from 'node:path';
 import {
-  PHONE, WORKED_EXAMPLE, WORKED_RESULTS, closeBox, fillInputs, open, root, screenshots, table, useBrowser, value, values, withComma,
+  cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, statSync, writeFileSync,
+} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {basename, dirname, join} from 'node:path';
+import {
+  PHONE, WORKED_EXAMPLE, WORKED_RESULTS, closeBox, fillInputs, open, root, screenshots, session, site, table, useBrowser,
+  value, values, withComma,
 } from './browser_session.mjs';
+import {startServer} from './nginx_server.mjs';
 
 useBrowser();
 
@@ -109,6 +115,43 @@ async function shoot(page, name) {
   if (!screenshots) return;
   mkdirSync(screenshots, {recursive: true});
   await page.screenshot({path: join(screenshots, name)});
+}
+
+// Turns the built site in `dir` into a next version of it, as a new build
+// with changed sources would be: every file named by its contents under a
+// new name (each hex digit of its hash moved on by one), every file that
+// names one rewritten, and a new version name in the page and the worker's
+// cache. The compressed copies go; the server sends the files themselves.
+function nextVersion(dir, version) {
+  const files = [];
+  const walk = (at) => {
+    for (const name of readdirSync(at)) {
+      const path = join(at, name);
+      if (statSync(path).isDirectory()) walk(path);
+      else if (/\.(br|gz)$/.test(name)) rmSync(path);
+      else files.push(path);
+    }
+  };
+  walk(dir);
+  const next = (hash) => [...hash].map((digit) => ((parseInt(digit, 16) + 1) % 16).toString(16)).join('');
+  const renamed = new Map();
+  for (const path of files) {
+    const name = basename(path);
+    const hash = /\.([0-9a-f]{16})\.\w+$/.exec(name)?.[1];
+    if (hash) renamed.set(name, name.replace(`.${hash}.`, `.${next(hash)}.`));
+  }
+  const newVersion = next(version);
+  for (const path of files) {
+    if (!/\.(html|js|mjs|css|webmanifest)$/.test(path)) continue;
+    let text = readFileSync(path, 'utf8').replaceAll(version, newVersion);
+    for (const [from, to] of renamed) text = text.replaceAll(from, to);
+    writeFileSync(path, text);
+  }
+  for (const path of files) {
+    const to = renamed.get(basename(path));
+    if (to) renameSync(path, join(dirname(path), to));
+  }
+  return newVersion;
 }
 
 describe('what a run keeps', () => {
@@ -246,6 +289,40 @@ describe('the list', () => {
     await context.close();
   });
 
+  test('a log longer than one read of the store is listed, searched and exported whole', async () => {
+    const {context, page} = await open({locale: 'pl-PL'});
+    await openLog(page);
+    await closeLog(page);
+    const count = 2500;
+    await page.evaluate(({entry, count}) => new Promise((resolve, reject) => {
+      const request = indexedDB.open('speise-log');
+      request.onsuccess = () => {
+        const transaction = request.result.transaction('entries', 'readwrite');
+        const store = transaction.objectStore('entries');
+        const start = Date.parse('2026-01-01T00:00:00Z');
+        for (let i = 0; i < count; ++i) {
+          const time = new Date(start + i * 1000).toISOString().replace(/\.\d{3}Z$/, 'Z');
+          store.put({...entry, id: i.toString(16).padStart(32, '0'), saved: time, changed: time, name: `APA #${i}`});
+        }
+        transaction.oncomplete = () => resolve();
+        transaction.onerror = () => reject(transaction.error);
+      };
+    }), {entry: TWO_ENTRIES.entries[0], count});
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    await openLog(page);
+    await page.locator('#log-list[aria-busy="false"]').waitFor();
+    assert.equal(await page.locator('#log-count').textContent(), `Wpisy: 50 z ${count}.`);
+    await page.fill('#log-search', 'APA #249');
+    assert.deepEqual((await listed(page)).map((l) => l.name),
+      ['APA #2499', 'APA #2498', 'APA #2497', 'APA #2496', 'APA #2495', 'APA #2494', 'APA #2493', 'APA #2492',
+        'APA #2491', 'APA #2490', 'APA #249']);
+    const {entries} = JSON.parse((await download(page, '#log-export-json')).toString('utf8'));
+    assert.equal(new Set(entries.map((e) => e.id)).size, count);
+    assert.equal(entries.at(-1).id, '0'.repeat(32));
+    await context.close();
+  });
+
   test('an entry loads into the window as typing: the handlers run and "Oblicz" is left to the user', async () => {
     for (const locale of ['pl-PL', 'en-US']) {
       const {context, page} = await open({locale});
@@ -379,6 +456,51 @@ describe('import and export', () => {
     assert.deepEqual(await stored(fresh.page), before);
     await fresh.context.close();
   });
+  test('an export after a rename, a delete, an undo and a new run holds the log as it is then', async () => {
+    const {context, page} = await open({locale: 'pl-PL'});
+    await fillInputs(page, withComma(WORKED_EXAMPLE));
+    await calculate(page);
+    await stored(page, 1);
+    await openLog(page);
+    await importFile(page, fixture('two_entries.json'));
+    // Each entry's part of a file is kept once made: the first exports make them all.
+    await page.locator('#log[data-prepared="true"]').waitFor();
+    const exported = async () => {
+      const text = (await download(page, '#log-export-json')).toString('utf8');
+      // The file's bytes are what JSON.stringify writes for what it holds.
+      assert.equal(text, JSON.stringify(JSON.parse(text)));
+      const csv = (await download(page, '#log-export-csv')).toString('utf8').split('\r\n').slice(1, -1);
+      return {entries: JSON.parse(text).entries, csv};
+    };
+    const byId = (entries) => [...entries].sort((a, b) => (a.id < b.id ? -1 : 1));
+    const check = async (what) => {
+      const {entries, csv} = await exported();
+      const now = await stored(page);
+      assert.deepEqual(byId(entries), byId(now), what);
+      assert.deepEqual(csv.map((line) => line.split(';')[1]).sort(), now.map((e) => e.name).sort(), what);
+      return entries;
+    };
+    assert.equal((await check('imported')).length, 3);
+    const line = await lineNamed(page, 'APA #12');
+    await line.locator('.log-name').fill('APA #13');
+    await line.locator('.log-rename').click();
+    for (let i = 0; i < 100 && !(await stored(page)).some((e) => e.name === 'APA #13'); ++i) await page.waitForTimeout(50);
+    await check('renamed');
+    await (await lineNamed(page, '')).locator('.log-delete').click();
+    await stored(page, 2);
+    assert.equal((await check('deleted')).length, 2);
+    await page.click('#log-undo');
+    await stored(page, 3);
+    assert.equal((await check('undone')).length, 3);
+    await closeLog(page);
+    await fillInputs(page, withComma({...WORKED_EXAMPLE, vp_okno: '25'}));
+    await calculate(page);
+    await stored(page, 4);
+    await openLog(page);
+    const entries = await check('a new run');
+    assert.ok(entries.some((e) => e.classic.vp_okno === '25'));
+    await context.close();
+  });
 });
 
 describe('storage', () => {
@@ -441,6 +563,70 @@ describe('storage', () => {
     assert.deepEqual(await values(english.page, ['StorageTemp', 'CorrectionFactor', 'KegTemp']),
       {StorageTemp: '12.5', CorrectionFactor: '1.02', KegTemp: '4'});
     await english.context.close();
+  });
+
+  test('the log and the companion\'s inputs survive an update of the page', async () => {
+    // The site served from a copy that becomes the next version while a
+    // visitor's worker holds this one.
+    const served = mkdtempSync(join(tmpdir(), 'speise-log-update-'));
+    cpSync(site, served, {recursive: true});
+    const local = await startServer(served);
+    const context = await session.browser.newContext({locale: 'pl-PL'});
+    try {
+      const page = await context.newPage();
+      const load = async () => {
+        await page.waitForSelector('html[data-ready="true"]');
+        await page.evaluate(async () => {
+          await navigator.serviceWorker.ready;
+          if (!navigator.serviceWorker.controller) {
+            await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true}));
+          }
+        });
+      };
+      await page.goto(local.url);
+      await load();
+      const remembered = {BottleOwnSize: '660', StorageTemp: '12,5', KegTemp: '3', CorrectionFactor: '1,02'};
+      await fillInputs(page, remembered);
+      await fillInputs(page, withComma(WORKED_EXAMPLE));
+      await calculate(page);
+      await stored(page, 1);
+      await openLog(page);
+      await importFile(page, fixture('two_entries.json'));
+      await closeLog(page);
+      const before = await stored(page, 3);
+      const version = await page.getAttribute('html', 'data-version');
+
+      const newVersion = nextVersion(served, version);
+      // The browser looks for a new worker a while after a load; the new one
+      // has taken over once the old one's cache is gone.
+      const taken = () => page.evaluate(async (cache) =>
+        JSON.stringify(await caches.keys()) === JSON.stringify([cache]) &&
+        navigator.serviceWorker.controller?.state === 'activated', `speise-${newVersion}`);
+      let active = false;
+      for (let i = 0; i < 10 && !active; ++i) {
+        await page.reload();
+        await load();
+        for (let wait = 0; wait < 50 && !active; ++wait) {
+          active = await taken();
+          if (!active) await page.waitForTimeout(100);
+        }
+      }
+      assert.ok(active, 'the new version\'s worker is active');
+      assert.equal(await page.getAttribute('html', 'data-version'), newVersion);
+      assert.deepEqual(await values(page, Object.keys(remembered)), remembered);
+      await openLog(page);
+      // The new build's log code reads what the old one wrote.
+      assert.ok(await page.evaluate(() => performance.getEntriesByType('resource')
+        .some((r) => /\/log_store\.[0-9a-f]{16}\.mjs$/.test(r.name))), 'the log\'s code is loaded');
+      assert.equal(await page.locator('#log-count').textContent(), 'Wpisy: 3 z 3.');
+      assert.ok((await listed(page)).some((line) => line.name === 'APA #12'));
+      assert.deepEqual(await stored(page), before);
+      await closeLog(page);
+    } finally {
+      await context.close();
+      await local.close();
+      rmSync(served, {recursive: true, force: true});
+    }
   });
 
   test('offline, from the service worker\'s cache, the log loads and keeps entries', async () => {

@@ -5,9 +5,9 @@
 // undo, load into the window, and the exports and the import. Its words
 // come from the page's log texts; where the browser keeps no data, the log
 // says so once and the calculator goes on without it.
+import {csvFile, jsonFile, prepare} from './log_export.mjs';
 import {
-  Refused, csvFile, fill, importedText, localTime, logFile, mergePlan, newId, readLogFile, search, timeText,
-  withSeparator,
+  Refused, fill, importedText, localTime, mergePlan, newId, readLogFile, search, timeText, withSeparator,
 } from './log_format.mjs';
 import {openStore} from './log_store.mjs';
 
@@ -83,6 +83,7 @@ class Panel {
     this.opener = opener;
     this.limit = PAGE;
     this.undo = null;
+    this.preparing = 0;
     this.search = element('input', {id: 'log-search', type: 'search', className: 'log-input', autocomplete: 'off',
       spellcheck: false});
     this.search.addEventListener('input', () => {
@@ -100,7 +101,7 @@ class Panel {
     this.file.addEventListener('change', () => this.#import());
     const actions = element('div', {className: 'log-actions'},
       button(c.ExportJson, async () => {
-        if (await this.#loaded()) this.#download(logFile(this.#store().all(), words), 'application/json', 'json');
+        if (await this.#loaded()) this.#download(jsonFile(this.#store().all(), words), 'application/json', 'json');
       }, {id: 'log-export-json'}),
       button(c.ImportJson, () => this.file.click(), {id: 'log-import-json'}),
       button(c.ExportCsv, async () => {
@@ -132,7 +133,9 @@ class Panel {
     return this.getStore();
   }
 
-  // The newest lines at once; the whole list once every entry is read.
+  // The newest lines at once; the whole list once every entry is read; then
+  // the exports' bytes of every entry, made while the brewer looks at the
+  // list.
   async show() {
     document.body.append(this.dialog);
     this.dialog.showModal();
@@ -151,6 +154,17 @@ class Panel {
     }
     this.list.setAttribute('aria-busy', 'false');
     this.render();
+    if (store.entries) await this.#prepare();
+  }
+
+  // The exports' bytes of the entries that have none yet (all of them once
+  // the log is read, the new ones after a change), made in the background;
+  // data-prepared says when every entry has them.
+  async #prepare() {
+    const run = ++this.preparing;
+    this.dialog.dataset.prepared = 'false';
+    await prepare(this.#store().all(), words, this.host.separator());
+    if (run === this.preparing) this.dialog.dataset.prepared = 'true';
   }
 
   // Every entry read, for an action that needs them.
@@ -253,6 +267,7 @@ class Panel {
     try {
       await action();
       if (render) this.render();
+      this.#prepare();
       return true;
     } catch {
       this.say(fill(t.unavailable, {reason: t.reasonBrowser}));
@@ -260,8 +275,8 @@ class Panel {
     }
   }
 
-  #download(text, type, extension) {
-    const url = URL.createObjectURL(new Blob([text], {type}));
+  #download(bytes, type, extension) {
+    const url = URL.createObjectURL(new Blob([bytes], {type}));
     const link = element('a', {href: url, download: `dziennik-rozlewu.${extension}`, hidden: true});
     this.dialog.append(link);
     link.click();

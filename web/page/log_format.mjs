@@ -133,9 +133,18 @@ export function search(entries, query) {
 }
 
 // A text of an entry with the separator a reader of this page uses.
-export const withSeparator = (text, from, to) => (from === to ? text : text.replaceAll(from, to));
+export const withSeparator = (text, from, to) =>
+  (from === to || !text.includes(from) ? text : text.replaceAll(from, to));
 
-// The JSON file of the log, entries newest first.
+// The JSON file of the log, entries newest first: what comes before the
+// entries, each entry, what comes after; the export joins the three
+// (log_export.mjs), each entry's text kept from one export to the next.
+export const logFileHead = (words) => `{"format":${JSON.stringify(words.format)},"version":${words.version},"entries":[`;
+export const logFileTail = ']}';
+export const entryText = (entry) => JSON.stringify(entry);
+
+// The whole file as one text: the same bytes, as JSON.stringify writes the
+// object without spaces.
 export function logFile(entries, words) {
   return JSON.stringify({format: words.format, version: words.version, entries: [...entries].sort(newestFirst)});
 }
@@ -143,36 +152,58 @@ export function logFile(entries, words) {
 // When an entry was saved, on this browser's clock, as both editions write
 // it in the list and the CSV (words.texts.clockTime).
 const padded = (n, width) => String(n).padStart(width, '0');
+// The template split once into its texts and names (the CSV writes a time
+// for every entry): [text, name, text, name, ..., text].
+const clocks = new Map();
+function clockParts(template) {
+  let parts = clocks.get(template);
+  if (!parts) {
+    parts = template.split(/\{(\w+)\}/);
+    clocks.set(template, parts);
+  }
+  return parts;
+}
 export function localTime(iso, words) {
   const d = new Date(iso);
-  return fill(words.texts.clockTime, {year: padded(d.getFullYear(), 4), month: padded(d.getMonth() + 1, 2),
-    day: padded(d.getDate(), 2), hour: padded(d.getHours(), 2), minute: padded(d.getMinutes(), 2)});
+  const values = {year: padded(d.getFullYear(), 4), month: padded(d.getMonth() + 1, 2), day: padded(d.getDate(), 2),
+    hour: padded(d.getHours(), 2), minute: padded(d.getMinutes(), 2)};
+  const parts = clockParts(words.texts.clockTime);
+  let text = parts[0];
+  for (let i = 1; i < parts.length; i += 2) {
+    text += (parts[i] in values ? values[parts[i]] : `{${parts[i]}}`) + parts[i + 1];
+  }
+  return text;
 }
 
 const NUMBER = /^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/;
 
 // One CSV field: quoted where it holds ';', '"' or a line break; a text that
 // a spreadsheet would take for a formula is kept a text.
-const FORMULA = new Set(['=', '+', '-', '@']);
+// '=', '+', '-', '@': the number regex runs only for a text starting so.
+const isFormulaStart = (code) => code === 61 || code === 43 || code === 45 || code === 64;
 const QUOTED = /[;"\r\n]/;
 
 function csvField(text) {
   let field = text;
-  if (FORMULA.has(field[0]) && !NUMBER.test(field)) field = `'${field}`;
+  if (isFormulaStart(field.charCodeAt(0)) && !NUMBER.test(field)) field = `'${field}`;
   return QUOTED.test(field) ? `"${field.replaceAll('"', '""')}"` : field;
 }
 
 // The log for a spreadsheet: BOM, ';', CRLF, the headings, then an entry a
-// line, newest first, numbers with this page's separator.
+// line, newest first, numbers with this page's separator. The export joins
+// the head and each entry's line (log_export.mjs).
+export const csvHead = (words) => `\uFEFF${words.headings.map(csvField).join(';')}\r\n`;
+
+export function csvLine(entry, words, separator) {
+  let line = `${csvField(localTime(entry.saved, words))};${csvField(entry.name)};${csvField(entry.style)}`;
+  const from = entry.separator;
+  for (const name of words.inputs) line += `;${csvField(withSeparator(entry.classic[name], from, separator))}`;
+  for (const name of words.results) line += `;${csvField(withSeparator(entry.classic[name], from, separator))}`;
+  return `${line}\r\n`;
+}
+
 export function csvFile(entries, words, separator) {
-  const fields = [...words.inputs, ...words.results];
-  const lines = [words.headings.map(csvField).join(';')];
-  for (const entry of [...entries].sort(newestFirst)) {
-    const row = [localTime(entry.saved, words), entry.name, entry.style,
-      ...fields.map((name) => withSeparator(entry.classic[name], entry.separator, separator))];
-    lines.push(row.map(csvField).join(';'));
-  }
-  return `\uFEFF${lines.join('\r\n')}\r\n`;
+  return csvHead(words) + [...entries].sort(newestFirst).map((entry) => csvLine(entry, words, separator)).join('');
 }
 
 export {fill};

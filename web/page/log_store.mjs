@@ -9,6 +9,7 @@ import {pruned} from './log_format.mjs';
 
 const DATABASE = 'speise-log';
 const STORE = 'entries';
+const READ_PAGE = 1000;
 
 const done = (request) => new Promise((resolve, reject) => {
   request.onsuccess = () => resolve(request.result);
@@ -45,10 +46,25 @@ class Store {
   // Every entry read into memory, once: started by the first use that needs
   // them, after the list's first lines have been asked for.
   get loaded() {
-    this.reading ??= done(this.db.transaction(STORE).objectStore(STORE).getAll()).then((entries) => {
-      this.entries = new Map(entries.map((e) => [e.id, e]));
+    this.reading ??= this.#readAll().then((entries) => {
+      this.entries = entries;
     });
     return this.reading;
+  }
+
+  // By id, READ_PAGE entries a request: the browser hands each request's
+  // entries over in one task of the page's, and all 10,000 of a long log in
+  // one hold the page a third of a second and more; read in pages of 1,000,
+  // the whole takes about as long and the page gets its turn between them.
+  async #readAll() {
+    const entries = new Map();
+    for (let after = null; ;) {
+      const range = after === null ? null : IDBKeyRange.lowerBound(after, true);
+      const page = await done(this.db.transaction(STORE).objectStore(STORE).getAll(range, READ_PAGE));
+      for (const entry of page) entries.set(entry.id, entry);
+      if (page.length < READ_PAGE) return entries;
+      after = page[page.length - 1].id;
+    }
   }
 
   // The newest `count` entries and how many there are, read without the

@@ -88,7 +88,8 @@ names['speise.js'] = hashed('speise.js', await minifyScript(
 // worker keeps them for offline use with the rest.
 const modules = [
   ['engine.mjs', []], ['companion.mjs', []], ['decimal_symbol.mjs', []], ['log_format.mjs', []],
-  ['log_store.mjs', ['log_format.mjs']], ['log.mjs', ['log_format.mjs', 'log_store.mjs']],
+  ['log_store.mjs', ['log_format.mjs']], ['log_export.mjs', ['log_format.mjs']],
+  ['log.mjs', ['log_export.mjs', 'log_format.mjs', 'log_store.mjs']],
   ['recipe_formats.mjs', []], ['recipe.mjs', ['recipe_formats.mjs']],
   ['page.js', ['engine.mjs', 'companion.mjs', 'decimal_symbol.mjs', 'log.mjs', 'recipe.mjs']],
 ];
