@@ -57,6 +57,10 @@ QFont WindowFont(int pixel_size) {
   font.setPixelSize(pixel_size);
   font.setStyleHint(QFont::SansSerif);
   if (ChosenFace().stretch != 100) font.setStretch(ChosenFace().stretch);
+  // The classic face has no kerning; its only ligatures turn a typed "..." and "TM" into one
+  // glyph each, which the classic window never did. Without shaping, text is laid out from the
+  // glyphs' own advances: what is typed is what shows, at a fraction of the cost.
+  if (ChosenFace().classic) font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 

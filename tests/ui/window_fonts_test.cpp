@@ -9,11 +9,13 @@
 // and QT_SCALE_FACTOR for a scaled screen.
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <QTextLayout>
 #include <memory>
 
 #include "ui/appearance.h"
@@ -75,6 +77,19 @@ class WindowFontsTest : public QObject {
       if (Face() == "dejavu") QCOMPARE(family, QStringLiteral("DejaVu Sans"));
       if (Face() == "hidden") QCOMPARE(family, QStringLiteral("Liberation Sans"));
     }
+  }
+
+  // A field shows what was typed, glyph for glyph: the classic face's ligatures ("..." into one
+  // ellipsis, "TM" into a trade mark) are never applied.
+  void typedTextIsShownAsTyped() {
+    const QString typed = QStringLiteral("1...5 TM");
+    QTextLayout layout(typed, form_->Get<"OG_BN">()->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) glyphs += run.glyphIndexes().size();
+    QCOMPARE(glyphs, typed.size());
   }
 
   // Each label's text stays inside the label and within its parent, and no
