@@ -41,6 +41,12 @@ struct Control {
 
 inline constexpr std::string_view kFormName = "LogWindow";
 
+// The selected entry's bottling sheet: printed from its button, the list's
+// context menu or the print key, or saved as PDF from the menu or its key,
+// as the calculator's own sheet is.
+inline constexpr std::string_view kPrintEntry = "Drukuj wpis…";
+inline constexpr std::string_view kSaveEntryPdf = "Zapisz wpis jako PDF…";
+
 namespace detail {
 constexpr Cell At(int row, int column, int column_span = 1) {
   return {row, column, 1, column_span};
@@ -59,15 +65,16 @@ constexpr Control Button(std::string_view name, std::string_view text, std::stri
 }  // namespace detail
 
 // Tab follows this order.
-inline constexpr std::array<Control, 12> kControls = [] {
+inline constexpr std::array<Control, 13> kControls = [] {
   using namespace detail;
-  return std::array<Control, 12>{{
+  return std::array<Control, 13>{{
       Label("SearchLabel", "Szukaj po nazwie:", At(0, 0), "Search"),
       Field("Search", Kind::kSearch, "Szukaj wpisu po nazwie", At(0, 1, 3)),
       Field("Entries", Kind::kList, "Wpisy dziennika", At(1, 0, 4)),
       Button("Load", "Wczytaj do okna", "Wczytaj wybrany wpis do okna kalkulatora", At(2, 0)),
       Button("Rename", "Zmień nazwę", "Zmień nazwę wybranego wpisu", At(2, 1)),
       Button("Delete", "Usuń", "Usuń wybrany wpis", At(2, 2)),
+      Button("PrintEntry", kPrintEntry, "Drukuj kartę rozlewu wybranego wpisu", At(2, 3)),
       Button("ExportJson", "Eksport JSON…", "Eksportuj dziennik do pliku JSON", At(3, 0)),
       Button("ImportJson", "Import JSON…", "Importuj dziennik z pliku JSON", At(3, 1)),
       Button("ExportCsv", "Eksport CSV…", "Eksportuj dziennik do pliku CSV dla arkusza", At(3, 2)),
@@ -100,6 +107,7 @@ enum class Action : std::uint8_t {
   kLoad,
   kRename,
   kDelete,
+  kPrint,
   kExportJson,
   kImportJson,
   kExportCsv,
@@ -109,11 +117,12 @@ enum class Action : std::uint8_t {
 
 using Binding = form::Binding<Action>;
 
-inline constexpr std::array<Binding, 9> kBindings{{
+inline constexpr std::array<Binding, 10> kBindings{{
     {"Search", Event::kChange, Action::kFilter, "SearchChange"},
     {"Load", Event::kClick, Action::kLoad, "LoadClick"},
     {"Rename", Event::kClick, Action::kRename, "RenameClick"},
     {"Delete", Event::kClick, Action::kDelete, "DeleteClick"},
+    {"PrintEntry", Event::kClick, Action::kPrint, "PrintEntryClick"},
     {"ExportJson", Event::kClick, Action::kExportJson, "ExportJsonClick"},
     {"ImportJson", Event::kClick, Action::kImportJson, "ImportJsonClick"},
     {"ExportCsv", Event::kClick, Action::kExportCsv, "ExportCsvClick"},

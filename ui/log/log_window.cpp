@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/log/log_window.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -14,9 +15,12 @@
 #include "core/log/log_rules.h"
 #include "core/log/log_texts.h"
 #include "core/number/decimal_separator.h"
+#include "core/sheet/log_entry_source.h"
 #include "ui/event_connection.h"
 #include "ui/log/log_exchange.h"
 #include "ui/log/log_store.h"
+#include "ui/sheet/sheet_dialogs.h"
+#include "ui/sheet/sheet_output.h"
 #include "ui/utf8_text.h"
 
 namespace speise::log {
@@ -87,10 +91,30 @@ void LogWindow::BuildControls() {
   list->header()->resizeSection(1, 220);
   list->header()->resizeSection(2, 180);
   connect(list, &QTreeWidget::itemActivated, this, [this] { LoadSelected(); });
+  AddSheetActions();
   controls_.Get<"Undo">()->hide();
   SetTabOrder();
   ConnectHandlers();
   resize(760, 420);
+}
+
+// Both sheet commands in the list's context menu, with the keys the
+// calculator's sheet answers to, here for the selected entry.
+void LogWindow::AddSheetActions() {
+  QTreeWidget* list = List();
+  list->setContextMenuPolicy(Qt::ActionsContextMenu);
+  const auto add = [this, list](std::string_view text, const char* name, const QKeySequence& keys,
+                                void (LogWindow::*command)()) {
+    auto* action = new QAction(FromUtf8(text), list);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, command);
+    list->addAction(action);
+  };
+  add(window::kPrintEntry, "PrintEntryAction", SheetPrintKeys(), &LogWindow::PrintSelected);
+  add(window::kSaveEntryPdf, "SaveEntryPdfAction", SheetSavePdfKeys(),
+      &LogWindow::SaveSelectedAsPdf);
 }
 
 void LogWindow::SetTabOrder() {
@@ -122,6 +146,9 @@ void LogWindow::Run(window::Action action) {
       break;
     case window::Action::kDelete:
       DeleteSelected();
+      break;
+    case window::Action::kPrint:
+      PrintSelected();
       break;
     case window::Action::kExportJson:
       ExportJsonFile();
@@ -196,6 +223,43 @@ void LogWindow::LoadSelected() {
     load_(*entry);
   } else if (!store_.IsAvailable()) {
     ShowStatus(store_.Problem());
+  }
+}
+
+std::optional<sheet::Sheet> LogWindow::SelectedSheet() {
+  const auto index = Selected();
+  if (!index) return std::nullopt;
+  const std::optional<Entry> entry = store_.Find(rows_.at(*index).id);
+  if (!entry) {
+    ShowStatus(store_.Problem());
+    return std::nullopt;
+  }
+  return sheet::MakeSheet(
+      sheet::FromLogEntry(*entry, DecimalSeparator(), LocalTime(entry->saved).toStdString()));
+}
+
+void LogWindow::PrintSelected() {
+  if (const std::optional<sheet::Sheet> sheet = SelectedSheet()) {
+    const QString error = PrintSheetWithDialog(*sheet, this);
+    if (!error.isEmpty()) ShowStatus(error);
+  }
+}
+
+void LogWindow::SaveSelectedAsPdf() {
+  const auto index = Selected();
+  if (const std::optional<sheet::Sheet> sheet = SelectedSheet()) {
+    // Named by the day the entry was saved: "karta-rozlewu-2026-12-15".
+    const QString stem =
+        QStringLiteral("karta-rozlewu-") + LocalTime(rows_.at(*index).saved).left(10);
+    const QString error = SaveSheetPdfWithDialog(*sheet, stem, this);
+    if (!error.isEmpty()) ShowStatus(error);
+  }
+}
+
+void LogWindow::SaveSelectedSheet(const QString& path) {
+  if (const std::optional<sheet::Sheet> sheet = SelectedSheet()) {
+    const QString error = WriteSheetPdf(*sheet, path);
+    if (!error.isEmpty()) ShowStatus(error);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/log/log_entry.h"
 #include "core/log/log_window_table.h"
+#include "core/sheet/sheet.h"
 #include "ui/log/log_store.h"
 #include "ui/typed_controls.h"
 
@@ -48,6 +49,15 @@ class LogWindow : public QWidget {
   [[nodiscard]] std::optional<std::size_t> Selected() const;
 
   void LoadSelected();
+  // The selected entry's bottling sheet, dated when it was saved; nothing
+  // when none is selected or the store cannot read it (the status says why).
+  [[nodiscard]] std::optional<sheet::Sheet> SelectedSheet();
+  // The selected entry's sheet through the print dialog, or as PDF through
+  // a file dialog; a failure goes to the status line.
+  void PrintSelected();
+  void SaveSelectedAsPdf();
+  // The selected entry's sheet written as PDF at path.
+  void SaveSelectedSheet(const QString& path);
   void RenameSelected(const QString& name);
   void DeleteSelected();
   void UndoDelete();
@@ -56,6 +66,7 @@ class LogWindow : public QWidget {
 
  private:
   void BuildControls();
+  void AddSheetActions();
   void SetTabOrder();
   void ConnectHandlers();
   void Run(window::Action action);
