@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +23,7 @@
 #include "core/sheet/sheet_texts.h"
 #include "tests/ui/box_recorder.h"
 #include "tests/ui/form_test_support.h"
+#include "tests/ui/pdf_tools.h"
 #include "ui/companion_window.h"
 #include "ui/form1.h"
 #include "ui/sheet/sheet_commands.h"
@@ -35,26 +35,11 @@ namespace {
 
 using form_test::SelectAllAndType;
 using form_test::Shown;
+using pdf_test::Flattened;
+using pdf_test::Run;
 
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A poppler tool's standard output; fails the test when it does not run.
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
-    return {};
-  }
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Runs of blanks and line ends as single spaces, so wrapped labels read whole.
-QString Flattened(QString text) {
-  return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
 }  // namespace

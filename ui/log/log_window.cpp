@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/log/log_window.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -14,8 +15,12 @@
 #include "core/log/log_rules.h"
 #include "core/log/log_texts.h"
 #include "core/number/decimal_separator.h"
+#include "core/sheet/log_entry_source.h"
+#include "ui/event_connection.h"
 #include "ui/log/log_exchange.h"
 #include "ui/log/log_store.h"
+#include "ui/sheet/sheet_dialogs.h"
+#include "ui/sheet/sheet_output.h"
 #include "ui/utf8_text.h"
 
 namespace speise::log {
@@ -45,81 +50,130 @@ LogWindow::LogWindow(LogStore& store, std::function<void(const Entry&)> load)
 
 void LogWindow::BuildControls() {
   auto* grid = new QGridLayout(this);
-  for (std::size_t i = 0; i < window::kControls.size(); ++i) {
-    const window::Control& entry = window::kControls[i];
-    QWidget* control = nullptr;
-    switch (entry.kind) {
-      case window::Kind::kLabel:
-        control = new QLabel(FromUtf8(entry.text), this);
-        break;
-      case window::Kind::kSearch: {
-        auto* search = new QLineEdit(this);
-        search->setClearButtonEnabled(true);
-        connect(search, &QLineEdit::textChanged, this, [this] { Filter(); });
-        control = search;
-        break;
-      }
-      case window::Kind::kList: {
-        auto* list = new QTreeWidget(this);
-        QStringList headings;
-        for (std::string_view heading : window::kColumns) headings << FromUtf8(heading);
-        list->setHeaderLabels(headings);
-        list->setRootIsDecorated(false);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        // Widths from the headings, not from every row: a long log opens fast.
-        list->setUniformRowHeights(true);
-        list->header()->setSectionResizeMode(QHeaderView::Interactive);
-        list->header()->resizeSection(0, 130);
-        list->header()->resizeSection(1, 220);
-        list->header()->resizeSection(2, 180);
-        connect(list, &QTreeWidget::itemActivated, this, [this] { LoadSelected(); });
-        control = list;
-        break;
-      }
-      case window::Kind::kButton:
-        control = new QPushButton(FromUtf8(entry.text), this);
-        break;
-      case window::Kind::kStatus: {
-        auto* status = new QLabel(this);
-        status->setWordWrap(true);
-        status->hide();
-        control = status;
-        break;
-      }
-    }
+  controls_.Build([this, grid]<class Widget>(const window::Control& entry, std::size_t) {
+    auto* control = new Widget(this);
     control->setObjectName(FromUtf8(entry.name));
     control->setAccessibleName(FromUtf8(entry.accessible_name));
     grid->addWidget(control, entry.cell.row, entry.cell.column, entry.cell.row_span,
                     entry.cell.column_span);
-    controls_.at(i) = control;
-  }
+    return control;
+  });
   for (std::size_t i = 0; i < window::kControls.size(); ++i) {
     const window::Control& entry = window::kControls[i];
-    if (entry.kind == window::Kind::kLabel) {
-      static_cast<QLabel*>(controls_.at(i))->setBuddy(Control(entry.related));
+    switch (entry.kind) {
+      case window::Kind::kLabel:
+        controls_.As<QLabel>(i).setText(FromUtf8(entry.text));
+        controls_.As<QLabel>(i).setBuddy(&controls_.At(window::Table::IndexOf(entry.related)));
+        break;
+      case window::Kind::kButton:
+        controls_.As<QPushButton>(i).setText(FromUtf8(entry.text));
+        break;
+      case window::Kind::kStatus:
+        controls_.As<QLabel>(i).setWordWrap(true);
+        controls_.As<QLabel>(i).hide();
+        break;
+      case window::Kind::kSearch:
+      case window::Kind::kList:
+        break;
     }
   }
-  const auto on_click = [this](std::string_view button, void (LogWindow::*action)()) {
-    connect(static_cast<QPushButton*>(Control(button)), &QPushButton::clicked, this, action);
-  };
-  on_click("Load", &LogWindow::LoadSelected);
-  on_click("Rename", &LogWindow::AskName);
-  on_click("Delete", &LogWindow::DeleteSelected);
-  on_click("Undo", &LogWindow::UndoDelete);
-  on_click("ExportJson", &LogWindow::ExportJsonFile);
-  on_click("ImportJson", &LogWindow::ImportJsonFile);
-  on_click("ExportCsv", &LogWindow::ExportCsvFile);
-  on_click("Close", &QWidget::hide);
-  Control("Undo")->hide();
+  controls_.Get<"Search">()->setClearButtonEnabled(true);
+  QTreeWidget* list = List();
+  QStringList headings;
+  for (std::string_view heading : window::kColumns) headings << FromUtf8(heading);
+  list->setHeaderLabels(headings);
+  list->setRootIsDecorated(false);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Widths from the headings, not from every row: a long log opens fast.
+  list->setUniformRowHeights(true);
+  list->header()->setSectionResizeMode(QHeaderView::Interactive);
+  list->header()->resizeSection(0, 130);
+  list->header()->resizeSection(1, 220);
+  list->header()->resizeSection(2, 180);
+  connect(list, &QTreeWidget::itemActivated, this, [this] { LoadSelected(); });
+  AddSheetActions();
+  controls_.Get<"Undo">()->hide();
+  SetTabOrder();
+  ConnectHandlers();
   resize(760, 420);
 }
 
-QWidget* LogWindow::Control(std::string_view name) const {
-  const std::size_t index = window::IndexOf(name);
-  return index < controls_.size() ? controls_.at(index) : nullptr;
+// Both sheet commands in the list's context menu, with the keys the
+// calculator's sheet answers to, here for the selected entry.
+void LogWindow::AddSheetActions() {
+  QTreeWidget* list = List();
+  list->setContextMenuPolicy(Qt::ActionsContextMenu);
+  const auto add = [this, list](std::string_view text, const char* name, const QKeySequence& keys,
+                                void (LogWindow::*command)()) {
+    auto* action = new QAction(FromUtf8(text), list);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, command);
+    list->addAction(action);
+  };
+  add(window::kPrintEntry, "PrintEntryAction", SheetPrintKeys(), &LogWindow::PrintSelected);
+  add(window::kSaveEntryPdf, "SaveEntryPdfAction", SheetSavePdfKeys(),
+      &LogWindow::SaveSelectedAsPdf);
 }
 
-QTreeWidget* LogWindow::List() const { return static_cast<QTreeWidget*>(Control("Entries")); }
+void LogWindow::SetTabOrder() {
+  QWidget* previous = nullptr;
+  for (const std::size_t index : window::kTabOrder) {
+    QWidget* control = &controls_.At(index);
+    if (previous != nullptr) setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
+void LogWindow::ConnectHandlers() {
+  for (const window::Binding& row : window::kBindings) {
+    ConnectEvent(&controls_.At(window::Table::IndexOf(row.control)), row.event, this,
+                 [this, action = row.action] { Run(action); });
+  }
+}
+
+void LogWindow::Run(window::Action action) {
+  switch (action) {
+    case window::Action::kFilter:
+      Filter();
+      break;
+    case window::Action::kLoad:
+      LoadSelected();
+      break;
+    case window::Action::kRename:
+      AskName();
+      break;
+    case window::Action::kDelete:
+      DeleteSelected();
+      break;
+    case window::Action::kPrint:
+      PrintSelected();
+      break;
+    case window::Action::kExportJson:
+      ExportJsonFile();
+      break;
+    case window::Action::kImportJson:
+      ImportJsonFile();
+      break;
+    case window::Action::kExportCsv:
+      ExportCsvFile();
+      break;
+    case window::Action::kUndo:
+      UndoDelete();
+      break;
+    case window::Action::kClose:
+      hide();
+      break;
+  }
+}
+
+QWidget* LogWindow::Control(std::string_view name) const {
+  const std::size_t index = window::Table::IndexOf(name);
+  return index == window::Table::kNotFound ? nullptr : &controls_.At(index);
+}
+
+QTreeWidget* LogWindow::List() const { return controls_.Get<"Entries">(); }
 
 void LogWindow::Reload() {
   rows_ = store_.Rows();
@@ -145,7 +199,7 @@ void LogWindow::Reload() {
 }
 
 void LogWindow::Filter() {
-  const std::string query = static_cast<QLineEdit*>(Control("Search"))->text().toStdString();
+  const std::string query = controls_.Get<"Search">()->text().toStdString();
   QTreeWidget* list = List();
   for (int i = 0; i < list->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = list->topLevelItem(i);
@@ -172,13 +226,50 @@ void LogWindow::LoadSelected() {
   }
 }
 
+std::optional<sheet::Sheet> LogWindow::SelectedSheet() {
+  const auto index = Selected();
+  if (!index) return std::nullopt;
+  const std::optional<Entry> entry = store_.Find(rows_.at(*index).id);
+  if (!entry) {
+    ShowStatus(store_.Problem());
+    return std::nullopt;
+  }
+  return sheet::MakeSheet(
+      sheet::FromLogEntry(*entry, DecimalSeparator(), LocalTime(entry->saved).toStdString()));
+}
+
+void LogWindow::PrintSelected() {
+  if (const std::optional<sheet::Sheet> sheet = SelectedSheet()) {
+    const QString error = PrintSheetWithDialog(*sheet, this);
+    if (!error.isEmpty()) ShowStatus(error);
+  }
+}
+
+void LogWindow::SaveSelectedAsPdf() {
+  const auto index = Selected();
+  if (const std::optional<sheet::Sheet> sheet = SelectedSheet()) {
+    // Named by the day the entry was saved: "karta-rozlewu-2026-12-15".
+    const QString stem =
+        QStringLiteral("karta-rozlewu-") + LocalTime(rows_.at(*index).saved).left(10);
+    const QString error = SaveSheetPdfWithDialog(*sheet, stem, this);
+    if (!error.isEmpty()) ShowStatus(error);
+  }
+}
+
+void LogWindow::SaveSelectedSheet(const QString& path) {
+  if (const std::optional<sheet::Sheet> sheet = SelectedSheet()) {
+    const QString error = WriteSheetPdf(*sheet, path);
+    if (!error.isEmpty()) ShowStatus(error);
+  }
+}
+
 void LogWindow::AskName() {
   const auto index = Selected();
   if (!index) return;
   bool ok = false;
-  const QString name = QInputDialog::getText(
-      this, FromUtf8(window::kControls[window::IndexOf("Rename")].text), FromUtf8(kCsvName) + u':',
-      QLineEdit::Normal, QString::fromStdString(rows_.at(*index).name), &ok);
+  const QString name = QInputDialog::getText(this, FromUtf8(window::Table::Get<"Rename">().text),
+                                             FromUtf8(kCsvName) + u':', QLineEdit::Normal,
+                                             QString::fromStdString(rows_.at(*index).name), &ok);
   if (ok) RenameSelected(name);
 }
 
@@ -225,16 +316,15 @@ void LogWindow::UndoDelete() {
 }
 
 void LogWindow::ShowStatus(const QString& text, bool undo) {
-  auto* status = static_cast<QLabel*>(Control("Status"));
+  QLabel* status = controls_.Get<"Status">();
   status->setText(text);
   status->setVisible(!text.isEmpty());
-  Control("Undo")->setVisible(undo && deleted_.has_value());
+  controls_.Get<"Undo">()->setVisible(undo && deleted_.has_value());
 }
 
 void LogWindow::ExportJsonFile() {
   const QString path = QFileDialog::getSaveFileName(
-      this, FromUtf8(window::kControls[window::IndexOf("ExportJson")].text), "dziennik.json",
-      "JSON (*.json)");
+      this, FromUtf8(window::Table::Get<"ExportJson">().text), "dziennik.json", "JSON (*.json)");
   if (path.isEmpty()) return;
   const std::vector<Entry> entries = store_.Entries();
   ShowStatus(store_.IsAvailable() ? ExportJson(entries, path) : store_.Problem());
@@ -242,7 +332,7 @@ void LogWindow::ExportJsonFile() {
 
 void LogWindow::ImportJsonFile() {
   const QString path = QFileDialog::getOpenFileName(
-      this, FromUtf8(window::kControls[window::IndexOf("ImportJson")].text), {}, "JSON (*.json)");
+      this, FromUtf8(window::Table::Get<"ImportJson">().text), {}, "JSON (*.json)");
   if (path.isEmpty()) return;
   const QString message = ImportFile(store_, path);
   Reload();
@@ -251,8 +341,7 @@ void LogWindow::ImportJsonFile() {
 
 void LogWindow::ExportCsvFile() {
   const QString path = QFileDialog::getSaveFileName(
-      this, FromUtf8(window::kControls[window::IndexOf("ExportCsv")].text), "dziennik.csv",
-      "CSV (*.csv)");
+      this, FromUtf8(window::Table::Get<"ExportCsv">().text), "dziennik.csv", "CSV (*.csv)");
   if (path.isEmpty()) return;
   const std::vector<Entry> entries = store_.Entries();
   ShowStatus(store_.IsAvailable() ? ExportCsv(entries, path, DecimalSeparator())

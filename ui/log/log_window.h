@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -13,11 +12,21 @@
 
 #include "core/log/log_entry.h"
 #include "core/log/log_window_table.h"
+#include "core/sheet/sheet.h"
 #include "ui/log/log_store.h"
+#include "ui/typed_controls.h"
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QTreeWidget;
 
 namespace speise::log {
+
+// The widget each kind of the log window's controls is made as, in the
+// order of window::Kind.
+using LogWidgets =
+    TypedControls<window::Table, std::tuple<QLabel, QLineEdit, QTreeWidget, QPushButton, QLabel>>;
 
 class LogWindow : public QWidget {
   Q_OBJECT
@@ -26,6 +35,9 @@ class LogWindow : public QWidget {
   // load writes an entry into the calculator's windows.
   LogWindow(LogStore& store, std::function<void(const Entry&)> load);
 
+  // The window's widgets by the names and places of its table.
+  [[nodiscard]] const LogWidgets& Controls() const { return controls_; }
+  // A control by a name that comes at run time; null for a name the table lacks.
   [[nodiscard]] QWidget* Control(std::string_view name) const;
   [[nodiscard]] QTreeWidget* List() const;
 
@@ -37,6 +49,15 @@ class LogWindow : public QWidget {
   [[nodiscard]] std::optional<std::size_t> Selected() const;
 
   void LoadSelected();
+  // The selected entry's bottling sheet, dated when it was saved; nothing
+  // when none is selected or the store cannot read it (the status says why).
+  [[nodiscard]] std::optional<sheet::Sheet> SelectedSheet();
+  // The selected entry's sheet through the print dialog, or as PDF through
+  // a file dialog; a failure goes to the status line.
+  void PrintSelected();
+  void SaveSelectedAsPdf();
+  // The selected entry's sheet written as PDF at path.
+  void SaveSelectedSheet(const QString& path);
   void RenameSelected(const QString& name);
   void DeleteSelected();
   void UndoDelete();
@@ -45,6 +66,10 @@ class LogWindow : public QWidget {
 
  private:
   void BuildControls();
+  void AddSheetActions();
+  void SetTabOrder();
+  void ConnectHandlers();
+  void Run(window::Action action);
   void Filter();
   void AskName();
   void ExportJsonFile();
@@ -53,7 +78,7 @@ class LogWindow : public QWidget {
 
   LogStore& store_;
   std::function<void(const Entry&)> load_;
-  std::array<QWidget*, window::kControls.size()> controls_{};
+  LogWidgets controls_;
   std::vector<ListRow> rows_;
   std::optional<Entry> deleted_;
 };

@@ -17,6 +17,7 @@
 #include "core/classic/window_behaviour.h"
 #include "core/companion/companion_view.h"
 #include "core/sheet/current_calculation.h"
+#include "core/sheet/log_entry_source.h"
 #include "core/sheet/sheet_texts.h"
 #include "tests/fixtures/worked_example.h"
 
@@ -222,6 +223,54 @@ TEST(Sheet, FromTextsAsALogEntryKeepsThem) {
   EXPECT_EQ(LineOf(pressure, "Nadciśnienie w butelce").unit, "bar");
   EXPECT_EQ(LineOf(pressure, "Ustawienie reduktora kega").value, kNoFigure);
   EXPECT_EQ(LineOf(pressure, "Ustawienie reduktora kega").unit, "");
+}
+
+// A kept entry prints as it was kept, in the reader's separator, whichever
+// separator it was kept in; what the companion did not show prints as a dash.
+TEST(Sheet, FromALogEntryInTheReadersSeparator) {
+  log::Entry entry;
+  entry.name = "APA #12";
+  entry.separator = kComma;
+  entry.style = "American Pale Ale";
+  for (std::size_t i = 0; i < worked_example::kInputs.size(); ++i) {
+    entry.classic[i] = worked_example::WithSeparator(worked_example::kInputs[i].text, kComma);
+  }
+  for (std::size_t i = 0; i < worked_example::kResults.size(); ++i) {
+    entry.classic[log::kClassicInputCount + i] =
+        worked_example::WithSeparator(worked_example::kResults[i].text, kComma);
+  }
+  entry.companion_inputs = {"", "20", "4", "", "", "", "1,04"};
+  // 21,8 dm3 of beer with reserve fills floor(21800 / 500) = 43 bottles of 0,5 l.
+  entry.companion_figures = {{"Bottles500", "43"}, {"BottlePressureBar", "1,91"}};
+
+  for (const char separator : {'.', kComma}) {
+    const Sheet sheet = MakeSheet(FromLogEntry(entry, separator, "2026-12-15 19:04"));
+    EXPECT_EQ(sheet.name, "APA #12");
+    EXPECT_EQ(sheet.date, "2026-12-15 19:04");
+    const Section& inputs = SectionOf(sheet, kInputsHeading);
+    ASSERT_EQ(inputs.lines.size(), worked_example::kInputs.size());
+    for (std::size_t i = 0; i < inputs.lines.size(); ++i) {
+      EXPECT_EQ(inputs.lines[i].value,
+                worked_example::WithSeparator(worked_example::kInputs[i].text, separator));
+    }
+    const Section& results = SectionOf(sheet, kResultsHeading);
+    ASSERT_EQ(results.lines.size(), worked_example::kResults.size());
+    for (std::size_t i = 0; i < results.lines.size(); ++i) {
+      EXPECT_EQ(results.lines[i].value,
+                worked_example::WithSeparator(worked_example::kResults[i].text, separator));
+    }
+    EXPECT_EQ(LineOf(SectionOf(sheet, kStyleHeading), kStyleRangeLabel).value,
+              separator == '.' ? "2.3–2.8" : "2,3–2,8");
+
+    const Section& bottles = SectionOf(sheet, "Na butelkę");
+    ASSERT_EQ(bottles.table.rows.size(), 3U);  // no own size kept
+    EXPECT_EQ(bottles.table.rows[1][3], "43");
+    EXPECT_EQ(bottles.table.rows[0][3], kNoFigure);
+    const Section& pressure = SectionOf(sheet, "Ciśnienie CO₂");
+    EXPECT_EQ(LineOf(pressure, "Nadciśnienie w butelce").value, separator == '.' ? "1.91" : "1,91");
+    EXPECT_EQ(LineOf(pressure, "Temperatura przechowywania").value, "20");
+    EXPECT_EQ(LineOf(SectionOf(sheet, "Zawartość alkoholu"), "Po refermentacji").value, kNoFigure);
+  }
 }
 
 // A status line or warning the companion showed goes on the sheet with its group.

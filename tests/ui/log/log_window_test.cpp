@@ -6,22 +6,32 @@
 #include "ui/log/log_window.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
 #include "core/classic/style_list.h"
 #include "core/log/log_rules.h"
 #include "core/log/log_texts.h"
+#include "core/sheet/sheet_texts.h"
 #include "tests/ui/box_recorder.h"
 #include "tests/ui/form_test_support.h"
+#include "tests/ui/pdf_tools.h"
 #include "ui/companion_window.h"
 #include "ui/log/log_keeper.h"
+#include "ui/sheet/sheet_dialogs.h"
 
 namespace speise {
 
@@ -41,6 +51,7 @@ class LogWindowTest : public QObject {
   Q_OBJECT
 
  private:
+  QTemporaryDir home_;
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<log::LogKeeper> keeper_;
@@ -63,7 +74,14 @@ class LogWindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { form_test::PrepareProcess(); }
+  void initTestCase() {
+    form_test::PrepareProcess();
+    // Qt's own file dialog, which a test can answer on any platform, opened
+    // in a home of the test's own: it reads every file of the folder it shows.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QVERIFY(home_.isValid());
+    qputenv("HOME", QFile::encodeName(home_.path()));
+  }
 
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
@@ -163,6 +181,99 @@ class LogWindowTest : public QObject {
     // "Oblicz" is the brewer's: the results are those of the last run until pressed.
     QCOMPARE(form_test::ResultTexts(*form_), results);
     QCOMPARE(keeper_->Store().Entries().size(), 1U);
+  }
+
+  // The selected entry's sheet through its key and the file dialog it
+  // opens: the entry's name, the time it was saved and its figures, worked
+  // out apart from the program: the worked example's, and 21,8 dm3 of beer
+  // with reserve filling floor(21800 / 330) = 66, floor(21800 / 500) = 43 and
+  // floor(21800 / 750) = 29 bottles. Leaves log-entry-sheet-<separator>.pdf,
+  // .png and -window.png in the working directory to be looked at.
+  void TheSelectedEntryIsSavedAsItsSheet() {
+    form_->OpenCompanion(false);  // so that the entry keeps the companion's figures
+    TypeWorkedExampleAndRun();
+    log::LogWindow& window = keeper_->Open();
+    window.List()->setCurrentItem(window.List()->topLevelItem(0));
+    window.RenameSelected(QStringLiteral("APA #12 — żytnie"));
+    // The calculator answers the same key with its own sheet: the key goes
+    // to the window that has the focus.
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const log::Entry entry = keeper_->Store().Entries().front();
+    QVERIFY(!entry.companion_figures.empty());
+    const QDateTime saved = QDateTime::fromString(Q(entry.saved), Qt::ISODate).toLocalTime();
+    QVERIFY(saved.isValid());
+
+    // The name offered, in the test's own home, taken as it stands.
+    const QString offered_name =
+        QStringLiteral("karta-rozlewu-%1.pdf").arg(saved.toString("yyyy-MM-dd"));
+    const QString pdf = home_.filePath(offered_name);
+    // Answered as the brewer would, again while the dialog still reads its
+    // folder and takes no answer yet.
+    QString offered;
+    int tries = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      if (tries++ == 0) offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as its button
+      if (dialog->isVisible() && tries > 100) dialog->reject();  // fails below, not hangs
+    });
+    answer.start(20);
+    QTest::keySequence(&window, SheetSavePdfKeys());
+    answer.stop();
+    QCOMPARE(offered, offered_name);
+    QVERIFY2(QFile::exists(pdf), qPrintable(QDir(home_.path()).entryList().join(u' ')));
+    QVERIFY(!static_cast<QLabel*>(window.Control("Status"))->isVisible());
+
+    const QString text = pdf_test::Flattened(pdf_test::Run("pdftotext", {pdf, "-"}));
+    QVERIFY(text.contains(Q(sheet::kTitle)));
+    QVERIFY(text.contains(QStringLiteral("APA #12 — żytnie")));
+    QVERIFY2(text.contains(saved.toString("yyyy-MM-dd HH:mm")), qPrintable(text));
+    const QString layout = pdf_test::Run("pdftotext", {"-layout", pdf, "-"});
+    for (const auto& [field, value] : worked_example::kResults) {
+      const QRegularExpression figure(
+          QStringLiteral("\\s") + QRegularExpression::escape(Shown(std::string(value).c_str())) +
+          QStringLiteral("\\s"));
+      QVERIFY2(layout.contains(figure), field.data());
+    }
+    // Each size's row: its name, reserve, sucrose, then the count.
+    const std::pair<const char*, const char*> counts[] = {
+        {"330 ml", "66"}, {"500 ml", "43"}, {"750 ml", "29"}};
+    for (const auto& [size, count] : counts) {
+      const QRegularExpression row(QString::fromLatin1(size) +
+                                   QStringLiteral("\\s+\\S+\\s+\\S+\\s+") +
+                                   QString::fromLatin1(count) + QStringLiteral("\\s"));
+      QVERIFY2(layout.contains(row), size);
+    }
+
+    // Drawn at 50 dots per inch: A4 takes 414 by 585 dots.
+    const QString stem = QDir::current().filePath(
+        QStringLiteral("log-entry-sheet-%1").arg(DecimalSeparator() == ',' ? "comma" : "point"));
+    QFile::remove(stem + QStringLiteral(".pdf"));
+    QVERIFY(QFile::copy(pdf, stem + QStringLiteral(".pdf")));
+    // The window itself beside it, its entry selected, to be looked at too.
+    QVERIFY(window.grab().save(stem + QStringLiteral("-window.png")));
+    QVERIFY(pdf_test::Run("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, stem}).isEmpty());
+    const QImage page(stem + QStringLiteral(".png"));
+    QCOMPARE(page.size(), QSize(414, 585));
+  }
+
+  // A sheet that cannot be written says why in the status line; nothing
+  // selected, nothing to print.
+  void AnUnwritableSheetSaysWhyInTheStatus() {
+    TypeWorkedExampleAndRun();
+    log::LogWindow& window = keeper_->Open();
+    window.List()->setCurrentItem(nullptr);
+    QVERIFY(!window.SelectedSheet().has_value());
+    window.List()->setCurrentItem(window.List()->topLevelItem(0));
+    const QString path = dir_->filePath(QStringLiteral("no-such-folder/karta.pdf"));
+    window.SaveSelectedSheet(path);
+    auto* status = static_cast<QLabel*>(window.Control("Status"));
+    QVERIFY2(status->text().startsWith(QStringLiteral("Nie udało się zapisać pliku PDF: ")),
+             qPrintable(status->text()));
+    QVERIFY(status->isVisible());
+    QVERIFY(!QFile::exists(path));
   }
 
   void AnUnusableLogLeavesTheCalculatorAsItWas() {
