@@ -30,12 +30,14 @@ void AddAction(QWidget& window, TForm1& classic, std::string_view caption, const
 
 }  // namespace
 
+QKeySequence SheetPrintKeys() { return QKeySequence(QKeySequence::Print); }
+QKeySequence SheetSavePdfKeys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S); }
+
 void AddSheetShortcuts(QWidget& window, TForm1& classic) {
-  // Made once the application is there: a standard key's binding asks the platform.
-  AddAction(window, classic, sheet::kPrintCommand, "PrintSheet", QKeySequence(QKeySequence::Print),
+  AddAction(window, classic, sheet::kPrintCommand, "PrintSheet", SheetPrintKeys(),
             &Extras::PrintSheet);
-  AddAction(window, classic, sheet::kSavePdfCommand, "SaveSheetPdf",
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &Extras::SaveSheetAsPdf);
+  AddAction(window, classic, sheet::kSavePdfCommand, "SaveSheetPdf", SheetSavePdfKeys(),
+            &Extras::SaveSheetAsPdf);
 }
 
 }  // namespace speise

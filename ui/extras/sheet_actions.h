@@ -4,11 +4,19 @@
 // window's actions; the printing itself is loaded at its first use.
 #pragma once
 
+#include <QKeySequence>
+
 class QWidget;
 
 namespace speise {
 
 class TForm1;
+
+// The keys of both commands wherever a sheet is printed (the log window's
+// too): the platform's print key (Ctrl+P) and Ctrl+Shift+S. Made once the
+// application is there: a standard key's binding asks the platform.
+[[nodiscard]] QKeySequence SheetPrintKeys();
+[[nodiscard]] QKeySequence SheetSavePdfKeys();
 
 // Both commands as actions of a window, which is where their dialogs and boxes open.
 void AddSheetShortcuts(QWidget& window, TForm1& classic);

@@ -3,11 +3,7 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <optional>
 #include <string_view>
 
@@ -17,7 +13,7 @@
 #include "ui/form1.h"
 #include "ui/form_fields.h"
 #include "ui/message_boxes.h"
-#include "ui/sheet/sheet_output.h"
+#include "ui/sheet/sheet_dialogs.h"
 #include "ui/utf8_text.h"
 
 namespace speise {
@@ -42,23 +38,19 @@ std::optional<sheet::Sheet> SheetOrSay(TForm1& classic, QWidget* parent) {
 void PrintSheet(TForm1& classic, QWidget* parent) {
   const std::optional<sheet::Sheet> sheet = SheetOrSay(classic, parent);
   if (!sheet) return;
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintSheetOn(printer, *sheet)) Say(parent, FromUtf8(sheet::kPrintFailed));
+  if (const QString error = PrintSheetWithDialog(*sheet, parent); !error.isEmpty()) {
+    Say(parent, error);
+  }
 }
 
 void SaveSheetAsPdf(TForm1& classic, QWidget* parent) {
   const std::optional<sheet::Sheet> sheet = SheetOrSay(classic, parent);
   if (!sheet) return;
-  const QString suggested = QDir::home().filePath(
-      QStringLiteral("karta-rozlewu-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
-  QString path = QFileDialog::getSaveFileName(parent, FromUtf8(sheet::kSavePdfCommand).chopped(1),
-                                              suggested, FromUtf8(sheet::kPdfFilter));
-  if (path.isEmpty()) return;
-  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-  const QString error = WriteSheetPdf(*sheet, path);
-  if (!error.isEmpty()) Say(parent, error);
+  const QString stem =
+      QStringLiteral("karta-rozlewu-%1").arg(QDate::currentDate().toString(Qt::ISODate));
+  if (const QString error = SaveSheetPdfWithDialog(*sheet, stem, parent); !error.isEmpty()) {
+    Say(parent, error);
+  }
 }
 
 sheet::CurrentSheet CurrentSheetOf(TForm1& classic) {

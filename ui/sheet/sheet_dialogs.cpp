@@ -12,10 +12,6 @@
 
 namespace speise {
 
-// Made once the application is there: a standard key's binding asks the platform.
-QKeySequence SheetPrintKeys() { return QKeySequence(QKeySequence::Print); }
-QKeySequence SheetSavePdfKeys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S); }
-
 QString PrintSheetWithDialog(const sheet::Sheet& sheet, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, parent);

@@ -4,19 +4,14 @@
 // window's, so that both ask and answer alike.
 #pragma once
 
-#include <QKeySequence>
 #include <QString>
 
 #include "core/sheet/sheet.h"
+#include "ui/extras/sheet_actions.h"
 
 class QWidget;
 
 namespace speise {
-
-// The keys of both commands wherever a sheet is printed: the platform's
-// print key (Ctrl+P) and Ctrl+Shift+S.
-[[nodiscard]] QKeySequence SheetPrintKeys();
-[[nodiscard]] QKeySequence SheetSavePdfKeys();
 
 // Each gives an empty text when done or cancelled, else the Polish line
 // that says why not; the caller shows it as its window shows messages.
