@@ -205,7 +205,7 @@ void TForm1::BuildControls(QWidget* client) {
     control->setGeometry(entry.rect.left, entry.rect.top, entry.rect.width, entry.rect.height);
     if (auto* label = qobject_cast<QLabel*>(control); label && entry.wrap == window::Wrap::kNo) {
       // Sized to its text like the classic label, never clipped.
-      label->resize(std::max(entry.rect.width, label->sizeHint().width()), entry.rect.height);
+      label->resize(std::max(entry.rect.width, OneLineTextWidth(*label)), entry.rect.height);
     }
     if (auto* edit = qobject_cast<QLineEdit*>(control)) fields_.at(field++) = {entry.name, edit};
     controls_.at(i) = control;

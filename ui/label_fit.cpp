@@ -54,6 +54,14 @@ bool Fits(const QLabel& label, int room, int stretch) {
 
 }  // namespace
 
+int OneLineTextWidth(const QLabel& label) {
+  // As the hint measures: no centring, whose halving could round the size.
+  const auto flags = static_cast<int>(label.alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+  const QMargins margins = label.contentsMargins();
+  const QRect text = label.fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label.text());
+  return text.width() + 2 * label.margin() + margins.left() + margins.right();
+}
+
 int LabelRoom(const QWidget& label, const QWidget& client) {
   const QRect own = RectIn(label, client);
   const QWidget* parent = label.parentWidget();

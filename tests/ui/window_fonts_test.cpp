@@ -20,6 +20,7 @@
 
 #include "ui/appearance.h"
 #include "ui/form1.h"
+#include "ui/label_fit.h"
 
 namespace speise {
 
@@ -76,6 +77,21 @@ class WindowFontsTest : public QObject {
       QVERIFY2(QFontDatabase::isSmoothlyScalable(family), qPrintable(family));
       if (Face() == "dejavu") QCOMPARE(family, QStringLiteral("DejaVu Sans"));
       if (Face() == "hidden") QCOMPARE(family, QStringLiteral("Liberation Sans"));
+    }
+  }
+
+  // The window sizes its one-line labels by a cheaper measure than their size hint: the same
+  // width, in every face.
+  void aLabelsTextWidthIsItsSizeHintsWidth() {
+    const QList<QLabel*> labels = form_->findChildren<QLabel*>();
+    QVERIFY(!labels.isEmpty());
+    for (const QLabel* label : labels) {
+      if (label->wordWrap()) continue;
+      QVERIFY2(OneLineTextWidth(*label) == label->sizeHint().width(),
+               qPrintable(QStringLiteral("%1: %2 against the hint's %3")
+                              .arg(label->text())
+                              .arg(OneLineTextWidth(*label))
+                              .arg(label->sizeHint().width())));
     }
   }
 
