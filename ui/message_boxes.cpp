@@ -16,17 +16,21 @@
 
 namespace speise {
 
-namespace {
+QFont MessageBoxFont() {
+  constexpr int kFontPixels = 11;
+  QFont font = WindowFont(kFontPixels);
+  font.setStyleStrategy(QFont::PreferDefault);
+  return font;
+}
 
-constexpr int kFontPixels = 11;
+namespace {
 
 // A box that may show its text shortened but copies all of it with Ctrl+C.
 class MessageBox : public QMessageBox {
  public:
   MessageBox(Icon icon, const QString& caption, const QString& whole, QWidget* parent)
       : QMessageBox(icon, caption, QString(), QMessageBox::Ok, parent), whole_(whole) {
-    // The window's font in pixels: the box follows the screen's scale as the window does.
-    setFont(WindowFont(kFontPixels));
+    setFont(MessageBoxFont());
     setTextFormat(Qt::PlainText);
     const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
     setText(screen != nullptr ? ShortenedToFit(whole, font(), MessageTextRoom(*screen)) : whole);

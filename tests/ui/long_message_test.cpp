@@ -16,6 +16,7 @@
 #include "ui/appearance.h"
 #include "ui/form1.h"
 #include "ui/locale_separator.h"
+#include "ui/message_boxes.h"
 #include "ui/message_shortening.h"
 
 namespace speise {
@@ -59,9 +60,9 @@ class LongMessageTest : public QObject {
     QFETCH(QString, text);
     QFETCH(bool, shortened);
     const QSize room = MessageTextRoom(*QGuiApplication::primaryScreen());
-    const QString shown = ShortenedToFit(text, WindowFont(11), room);
+    const QString shown = ShortenedToFit(text, MessageBoxFont(), room);
     const QRect needed =
-        QFontMetrics(WindowFont(11))
+        QFontMetrics(MessageBoxFont())
             .boundingRect(QRect(0, 0, room.width(), 1 << 24), Qt::TextWordWrap, shown);
     QVERIFY(needed.height() <= room.height());
     QVERIFY(needed.width() <= room.width());
