@@ -6,20 +6,19 @@
 #include <QWidget>
 
 #include "core/companion/companion_table.h"
+#include "ui/window_action.h"
 
 namespace speise {
 
 QAction* AddSwitchAction(QWidget& window, const QString& text) {
-  auto* action = new QAction(text, &window);
   const std::string_view key = companion::kSwitchKey;
-  action->setShortcut(
+  QAction* action = AddWindowAction(
+      window, text,
       QKeySequence::fromString(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
                                QKeySequence::PortableText));
-  action->setShortcutContext(Qt::WindowShortcut);
   // A context menu shows the key beside the item, as the window's own
   // menus do, whatever the desktop's habit.
   action->setShortcutVisibleInContextMenu(true);
-  window.addAction(action);
   return action;
 }
 

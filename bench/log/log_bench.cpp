@@ -72,7 +72,7 @@ BENCHMARK(OpenIntoTheList)->Unit(benchmark::kMillisecond);
 void FilterByName(benchmark::State& state) {
   Fixture& fixture = Shared();
   speise::log::LogWindow window(*fixture.store, [](const speise::log::Entry&) {});
-  auto* search = static_cast<QLineEdit*>(window.Control("Search"));
+  auto* search = window.Controls().Get<"Search">();
   bool flip = false;
   for (auto _ : state) {
     search->setText(flip ? QStringLiteral("apa") : QStringLiteral("stout"));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <algorithm>
 #include <string_view>
 
 #include "ui/extras/extras.h"
@@ -30,21 +31,18 @@ QStringList Places() {
 
 ExtrasFound FromModule() {
   using Entry = Extras* (*)();
-  QStringList tried;
-  for (const QString& place : Places()) {
-    if (!QFileInfo::exists(place)) {
-      tried << place;
-      continue;
-    }
-    QLibrary module(place);
-    // Every symbol now: a module that does not fit this program fails here, not mid-command.
-    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    if (!module.load()) return {nullptr, FromUtf8(kMissing).arg(place)};
-    const auto entry = reinterpret_cast<Entry>(module.resolve(kEntry.data()));
-    if (entry == nullptr) return {nullptr, FromUtf8(kMissing).arg(place)};
-    return {entry(), {}};
-  }
-  return {nullptr, FromUtf8(kMissing).arg(tried.value(1, FromUtf8(kModuleFile)))};
+  const QStringList places = Places();
+  const auto found = std::find_if(places.begin(), places.end(),
+                                  [](const QString& place) { return QFileInfo::exists(place); });
+  // Not there at all: named where the installation puts it.
+  const QString place = found != places.end() ? *found : places.back();
+  QLibrary module(place);
+  // Every symbol now: a module that does not fit this program fails here, not mid-command.
+  module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+  const auto entry =
+      module.load() ? reinterpret_cast<Entry>(module.resolve(kEntry.data())) : nullptr;
+  if (entry == nullptr) return {nullptr, FromUtf8(kMissing).arg(place)};
+  return {entry(), {}};
 }
 
 struct Loaded {

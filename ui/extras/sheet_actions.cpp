@@ -8,6 +8,7 @@
 #include "core/sheet/sheet_texts.h"
 #include "ui/extras/extras.h"
 #include "ui/utf8_text.h"
+#include "ui/window_action.h"
 
 namespace speise {
 namespace {
@@ -16,16 +17,13 @@ using Command = void (Extras::*)(TForm1&, QWidget*);
 
 void AddAction(QWidget& window, TForm1& classic, std::string_view caption, const char* name,
                const QKeySequence& keys, Command command) {
-  auto* action = new QAction(FromUtf8(caption), &window);
+  QAction* action = AddWindowAction(window, FromUtf8(caption), keys);
   action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(keys);
-  action->setShortcutContext(Qt::WindowShortcut);
   QObject::connect(action, &QAction::triggered, &window, [&window, &classic, command] {
     if (Extras* extras = ExtrasOrSay(&window, Asked::kByTheBrewer)) {
       (extras->*command)(classic, &window);
     }
   });
-  window.addAction(action);
 }
 
 }  // namespace

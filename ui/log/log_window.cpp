@@ -22,6 +22,7 @@
 #include "ui/sheet/sheet_dialogs.h"
 #include "ui/sheet/sheet_output.h"
 #include "ui/utf8_text.h"
+#include "ui/window_action.h"
 
 namespace speise::log {
 
@@ -105,12 +106,9 @@ void LogWindow::AddSheetActions() {
   list->setContextMenuPolicy(Qt::ActionsContextMenu);
   const auto add = [this, list](std::string_view text, const char* name, const QKeySequence& keys,
                                 void (LogWindow::*command)()) {
-    auto* action = new QAction(FromUtf8(text), list);
+    QAction* action = AddWindowAction(*list, FromUtf8(text), keys);
     action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, command);
-    list->addAction(action);
   };
   add(window::kPrintEntry, "PrintEntryAction", SheetPrintKeys(), &LogWindow::PrintSelected);
   add(window::kSaveEntryPdf, "SaveEntryPdfAction", SheetSavePdfKeys(),
@@ -166,11 +164,6 @@ void LogWindow::Run(window::Action action) {
       hide();
       break;
   }
-}
-
-QWidget* LogWindow::Control(std::string_view name) const {
-  const std::size_t index = window::Table::IndexOf(name);
-  return index == window::Table::kNotFound ? nullptr : &controls_.At(index);
 }
 
 QTreeWidget* LogWindow::List() const { return controls_.Get<"Entries">(); }

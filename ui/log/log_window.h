@@ -37,8 +37,6 @@ class LogWindow : public QWidget {
 
   // The window's widgets by the names and places of its table.
   [[nodiscard]] const LogWidgets& Controls() const { return controls_; }
-  // A control by a name that comes at run time; null for a name the table lacks.
-  [[nodiscard]] QWidget* Control(std::string_view name) const;
   [[nodiscard]] QTreeWidget* List() const;
 
   // Reads the store again and shows what it holds.

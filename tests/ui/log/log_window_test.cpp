@@ -62,9 +62,6 @@ class LogWindowTest : public QObject {
     }
     QTest::mouseClick(form_->Get<"Button1">(), Qt::LeftButton);
   }
-  QPushButton* Button(log::LogWindow& window, const char* name) {
-    return static_cast<QPushButton*>(window.Control(name));
-  }
   int Visible(log::LogWindow& window) {
     int shown = 0;
     for (int i = 0; i < window.List()->topLevelItemCount(); ++i) {
@@ -137,7 +134,7 @@ class LogWindowTest : public QObject {
     QCOMPARE(window.List()->currentItem()->text(1), QStringLiteral("Świąteczne APA #12"));
     QCOMPARE(window.List()->currentItem()->text(3), Shown("1.8"));
 
-    auto* search = static_cast<QLineEdit*>(window.Control("Search"));
+    auto* search = window.Controls().Get<"Search">();
     const std::pair<const char*, int> finds[] = {{"ŚWIĄT", 1}, {"apa", 1}, {"ipa", 0}, {"", 2}};
     for (const auto& [query, shown] : finds) {
       search->setText(QString::fromUtf8(query));  // QTest types ASCII only
@@ -145,14 +142,14 @@ class LogWindowTest : public QObject {
     }
 
     window.List()->setCurrentItem(window.List()->topLevelItem(1));
-    QTest::mouseClick(Button(window, "Delete"), Qt::LeftButton);
+    QTest::mouseClick(window.Controls().Get<"Delete">(), Qt::LeftButton);
     QCOMPARE(window.List()->topLevelItemCount(), 1);
-    QCOMPARE(static_cast<QLabel*>(window.Control("Status"))->text(),
+    QCOMPARE(window.Controls().Get<"Status">()->text(),
              Q(log::Fill(log::kDeleted, {{"name", "Świąteczne APA #12"}})));
-    QVERIFY(Button(window, "Undo")->isVisible());
-    QTest::mouseClick(Button(window, "Undo"), Qt::LeftButton);
+    QVERIFY(window.Controls().Get<"Undo">()->isVisible());
+    QTest::mouseClick(window.Controls().Get<"Undo">(), Qt::LeftButton);
     QCOMPARE(window.List()->topLevelItemCount(), 2);
-    QVERIFY(!Button(window, "Undo")->isVisible());
+    QVERIFY(!window.Controls().Get<"Undo">()->isVisible());
     QCOMPARE(keeper_->Store().Entries()[1].name, std::string("Świąteczne APA #12"));
   }
 
@@ -224,7 +221,7 @@ class LogWindowTest : public QObject {
     answer.stop();
     QCOMPARE(offered, offered_name);
     QVERIFY2(QFile::exists(pdf), qPrintable(QDir(home_.path()).entryList().join(u' ')));
-    QVERIFY(!static_cast<QLabel*>(window.Control("Status"))->isVisible());
+    QVERIFY(!window.Controls().Get<"Status">()->isVisible());
 
     const QString text = pdf_test::Flattened(pdf_test::Run("pdftotext", {pdf, "-"}));
     QVERIFY(text.contains(Q(sheet::kTitle)));
@@ -269,7 +266,7 @@ class LogWindowTest : public QObject {
     window.List()->setCurrentItem(window.List()->topLevelItem(0));
     const QString path = dir_->filePath(QStringLiteral("no-such-folder/karta.pdf"));
     window.SaveSelectedSheet(path);
-    auto* status = static_cast<QLabel*>(window.Control("Status"));
+    auto* status = window.Controls().Get<"Status">();
     QVERIFY2(status->text().startsWith(QStringLiteral("Nie udało się zapisać pliku PDF: ")),
              qPrintable(status->text()));
     QVERIFY(status->isVisible());
@@ -291,7 +288,7 @@ class LogWindowTest : public QObject {
     QCOMPARE(form_->findChild<QMessageBox*>()->text(), problem);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     log::LogWindow& window = keeper_->Open();
-    QCOMPARE(static_cast<QLabel*>(window.Control("Status"))->text(), problem);
+    QCOMPARE(window.Controls().Get<"Status">()->text(), problem);
     QCOMPARE(window.List()->topLevelItemCount(), 0);
   }
 };
